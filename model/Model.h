@@ -1,0 +1,210 @@
+#pragma once
+// The one place that holds Halvorn's document and settings for the whole run
+// of the program: the five script tables with their counts and edit
+// positions, the catalogues, the paths, and the game's key bindings. The
+// windows read and write the members directly; the operations below are the
+// rules that work on them. All text is single-byte (Windows-1252) as the files
+// hold it; every folder string ends with "/".
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace halvorn {
+
+class UserInterface;
+
+constexpr int kTableRows = 100;       // rows per script table
+constexpr int kMaxCustomLines = 97;   // lines of one custom script (columns 4 to 100)
+
+enum class ScriptKind { Buy, Radio, Chat, Specialty, Custom };
+constexpr std::array<ScriptKind, 5> kAllKinds = {ScriptKind::Buy, ScriptKind::Radio, ScriptKind::Chat,
+                                                 ScriptKind::Specialty, ScriptKind::Custom};
+
+// "Buy Script", "Radio Script", ... as the main list shows them.
+const char* KindText(ScriptKind kind);
+
+// A table of 100 rows by `Columns` text cells, rows and columns numbered from 1.
+// An address outside the table is a programming error and throws
+// std::out_of_range; callers check their limits first.
+template <int Columns>
+class ScriptTable {
+ public:
+  static constexpr int kColumns = Columns;
+
+  std::string& operator()(int row, int column) { return cells_.at(Index(row, column)); }
+  const std::string& operator()(int row, int column) const { return cells_.at(Index(row, column)); }
+
+  // Empties every cell of one row.
+  void ClearRow(int row) {
+    for (int c = 1; c <= Columns; ++c) (*this)(row, c).clear();
+  }
+
+  bool operator==(const ScriptTable&) const = default;
+
+ private:
+  static std::size_t Index(int row, int column) {
+    if (row < 1 || row > kTableRows || column < 1 || column > Columns)
+      throw std::out_of_range("script table cell out of range");
+    return static_cast<std::size_t>((row - 1) * Columns + (column - 1));
+  }
+
+  std::vector<std::string> cells_ = std::vector<std::string>(kTableRows * Columns);
+};
+
+// The script document: the five tables, their counts and edit positions.
+// Rows 1 to count are the document; rows above it are ignored by every reader.
+struct ScriptDocument {
+  // Buy: 1 primary weapon (catalogue text or empty), 2 key, 3 primary extra
+  // clips ("0".."4", "6" = Max Ammo), 4 pistol, 5 pistol extra clips,
+  // 6..10 equipment items.
+  ScriptTable<10> BuyScripts;
+  // Radio: 1 radio catalogue text, 2 key.
+  ScriptTable<2> RadioScripts;
+  // Chat: 1 message, 2 key, 3 "All" or "Team".
+  ScriptTable<3> ChatScripts;
+  // Specialty: 1 specialty catalogue text, 2 key.
+  ScriptTable<2> SpecialScripts;
+  // Custom: 1 name, 2 key, 3 line count n (as a number's text, "3" or "003"),
+  // 4..3+n the lines.
+  ScriptTable<100> CustomScripts;
+
+  int16_t BuyCount = 0;
+  int16_t RadioCount = 0;
+  int16_t ChatCount = 0;
+  int16_t SpecialCount = 0;
+  int16_t CustomCount = 0;
+
+  int16_t BuyEditIndex = 0;
+  int16_t RadioEditIndex = 0;
+  int16_t ChatEditIndex = 0;
+  int16_t SpecialEditIndex = 0;
+  int16_t CustomEditIndex = 0;
+
+  int16_t& Count(ScriptKind kind);
+  int16_t Count(ScriptKind kind) const;
+  int16_t& EditIndex(ScriptKind kind);
+  // The key (column 2) of row `row` of a kind's table.
+  const std::string& Key(ScriptKind kind, int row) const;
+  // Column 3 of a custom row as a number (0 when it is no number).
+  int CustomLineCount(int row) const;
+  // True while a kind's table has room for one more row. The windows ask this
+  // before opening an editor for a new script.
+  bool CanAddRow(ScriptKind kind) const;
+
+  bool operator==(const ScriptDocument&) const = default;
+};
+
+// One row of the main list.
+struct ListRow {
+  std::string key;      // "Bind Key"
+  std::string kind;     // "Script Type"
+  std::string details;  // "Details"
+  bool operator==(const ListRow&) const = default;
+};
+
+class Model : public ScriptDocument {
+ public:
+  // --- catalogues (entries from 1; unused slots are empty) ---
+  std::array<std::string, 51> WeaponCatalogue;    // entries 1..24 used
+  std::array<std::string, 101> RadioCatalogue;    // entries 1..21 used
+  std::array<std::string, 101> SpecialCatalogue;  // entries 1..19 used
+
+  // --- paths, version, settings ---
+  std::string ScriptFileName;  // without folder; the file is CstrikePath + ScriptFileName
+  std::string AppPath;         // the program folder, ending with "/"
+  std::string CstrikePath;     // the game's cstrike folder, ending with "/"
+  std::string ProgramVersion;  // "2.3"
+  int16_t IncludeConfigBinds = 0;
+  int16_t HelpRequested = 0;
+
+  // The key names bound in the game's config.cfg, upper case, in file order.
+  std::vector<std::string> ConfigBinds;
+  int ConfigBindCount() const { return static_cast<int>(ConfigBinds.size()); }
+
+  // Slots 1..3 used: the lines of one specialty script, "~" standing for a
+  // double quote.
+  std::array<std::string, 101> SpecialtyLines;
+
+  // Where the program runs from; LoadSettings makes AppPath of it. Set by the
+  // program at start, by tests to a folder of their own.
+  std::string ProgramFolder;
+
+  // The windows, as far as the model needs them. Must be set before any
+  // operation that reaches the user.
+  UserInterface* ui = nullptr;
+
+  // --- catalogues ---
+  void FillCatalogues();
+  // The entry number (1..) of `text` in SpecialCatalogue, 0 when none matches.
+  int SpecialtyNumber(const std::string& text) const;
+
+  // --- specialty lines ---
+  // For number 1..19: stores the lines in SpecialtyLines 1..k and sets k and
+  // the hold-pair flag. Any other number changes nothing.
+  void BuildSpecialtyLines(const int16_t& number, int16_t& lineCount, bool& holdPair);
+
+  // --- script file ---
+  // Writes the whole document to CstrikePath + ScriptFileName. The old file is
+  // replaced only by a complete new one; false when the file could not be
+  // written (the old one then stays as it was).
+  bool WriteScriptFile();
+  // The file text WriteScriptFile writes, CR LF line ends.
+  std::string ScriptFileText();
+  // Reads CstrikePath + ScriptFileName into the document. On success rebuilds
+  // the main list and closes the load dialog; on failure shows the message
+  // and changes nothing. Returns whether it succeeded.
+  bool LoadScriptFile();
+
+  // --- settings ---
+  void LoadSettings();
+  void FirstRunCheck();
+  // Rewrites settings/settings.kt with the two lines; false when it could not.
+  bool WriteSettingsFile(const std::string& folderLine, int16_t include);
+
+  // --- game links ---
+  void ExecuteScript();
+  void ReadConfigBinds();
+
+  // --- keys ---
+  std::string KeyCodeToName(int16_t keyCode);
+  int16_t CheckBindKey(const std::string& key);
+
+  // --- list rows, message and prompt ---
+  std::vector<ListRow> ListRows() const;
+  void RefreshList();
+  void ShowMessage(const std::string& text);
+  std::string Prompt(const std::string& text);
+
+  // --- names ---
+  // A script file name must be a plain name: not empty, not "." or "..", and
+  // free of "/", "\", control characters, ";" and double quotes.
+  static bool IsPlainFileName(const std::string& name);
+  // The game's own configuration files, which no script may replace
+  // (config.cfg, listenserver.cfg, server.cfg, autoexec.cfg, any case).
+  static bool IsRefusedGameFile(const std::string& name);
+};
+
+// What the model needs from the windows. The program's windows implement it;
+// tests use a fake.
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+  // Clears the main window's list and fills it with `rows` in order.
+  virtual void FillMainList(const std::vector<ListRow>& rows) = 0;
+  // The message box: shows `text` until the user closes it.
+  virtual void ShowMessageBox(const std::string& text) = 0;
+  // The yes/no prompt: "1" for Yes, "0" for No.
+  virtual std::string ShowPromptBox(const std::string& text) = 0;
+  // The game-folder dialog, modal.
+  virtual void ShowGameFolderDialog() = 0;
+  // The help viewer, modal.
+  virtual void ShowHelpViewer() = 0;
+  // The value of the main window's "Include Binds From" box (1 ticked).
+  virtual int IncludeBindsValue() = 0;
+  // Closes the New/Load dialog after a successful load.
+  virtual void CloseLoadDialog() = 0;
+};
+
+}  // namespace halvorn

@@ -1,0 +1,208 @@
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+#include "Codepage.h"
+
+namespace halvorn {
+namespace {
+
+std::string FsPath(const std::string& path) { return platform::Cp1252ToUtf8(path); }
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string FolderOf(const std::string& fsPath) {
+  const auto slash = fsPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return fsPath.substr(0, slash);
+}
+
+}  // namespace
+
+TextFile::~TextFile() {
+  if (out_ != nullptr) {
+    std::fclose(out_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+  }
+}
+
+bool TextFile::Open(const std::string& path, Mode mode) {
+  Close();
+  failed_ = false;
+  const std::string fs = FsPath(path);
+  if (fs.empty()) return false;
+
+  if (mode == Mode::Read) {
+    auto all = ReadAll(path);
+    if (!all) return false;
+    data_ = std::move(*all);
+    pos_ = 0;
+    mode_ = mode;
+    return true;
+  }
+
+  if (mode == Mode::Append) {
+    out_ = std::fopen(fs.c_str(), "ab");
+    if (out_ == nullptr) return false;
+    mode_ = mode;
+    return true;
+  }
+
+  // Write: refuse a target we could not replace in place either, then write
+  // a temporary file beside it.
+  struct stat st {};
+  mode_t fileMode = 0666;
+  const bool exists = ::stat(fs.c_str(), &st) == 0;
+  if (exists) {
+    if (!S_ISREG(st.st_mode) || ::access(fs.c_str(), W_OK) != 0) return false;
+    fileMode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    fileMode = 0666 & ~mask;
+  }
+  std::string tmpl = FolderOf(fs) + "/.halvorn-XXXXXX";
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  ::fchmod(fd, fileMode);
+  out_ = ::fdopen(fd, "wb");
+  if (out_ == nullptr) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    return false;
+  }
+  target_ = fs;
+  temp_ = tmpl;
+  mode_ = mode;
+  return true;
+}
+
+bool TextFile::Close() {
+  if (!mode_) return true;
+  bool ok = true;
+  if (out_ != nullptr) {
+    if (std::fflush(out_) != 0 || std::ferror(out_)) failed_ = true;
+    if (*mode_ == Mode::Write && !failed_ && ::fsync(::fileno(out_)) != 0) failed_ = true;
+    if (std::fclose(out_) != 0) failed_ = true;
+    out_ = nullptr;
+    if (*mode_ == Mode::Write) {
+      if (!failed_ && std::rename(temp_.c_str(), target_.c_str()) != 0) failed_ = true;
+      if (failed_) ::unlink(temp_.c_str());
+    }
+    ok = !failed_;
+  }
+  mode_.reset();
+  data_.clear();
+  pos_ = 0;
+  target_.clear();
+  temp_.clear();
+  failed_ = false;
+  return ok;
+}
+
+void TextFile::ConsumeLineEnd() {
+  if (pos_ >= data_.size()) return;
+  if (data_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  } else if (data_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::optional<std::string> TextFile::ReadField() {
+  if (mode_ != Mode::Read || pos_ >= data_.size()) return std::nullopt;
+  std::string field;
+  if (data_[pos_] == '"') {
+    const std::size_t start = pos_ + 1;
+    const std::size_t close = data_.find('"', start);
+    if (close == std::string::npos) {
+      field = data_.substr(start);
+      pos_ = data_.size();
+      return field;
+    }
+    field = data_.substr(start, close - start);
+    pos_ = close + 1;
+    if (pos_ < data_.size()) {
+      if (data_[pos_] == ',') ++pos_;
+      else if (IsLineEnd(data_[pos_])) ConsumeLineEnd();
+    }
+    return field;
+  }
+  std::size_t end = pos_;
+  while (end < data_.size() && data_[end] != ',' && !IsLineEnd(data_[end])) ++end;
+  field = data_.substr(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ < data_.size()) {
+    if (data_[pos_] == ',') ++pos_;
+    else ConsumeLineEnd();
+  }
+  return field;
+}
+
+std::optional<int16_t> TextFile::ReadInt16() {
+  auto field = ReadField();
+  if (!field) return std::nullopt;
+  return ParseInt16(*field);
+}
+
+std::optional<std::string> TextFile::ReadLine() {
+  if (mode_ != Mode::Read || pos_ >= data_.size()) return std::nullopt;
+  std::size_t end = pos_;
+  while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
+  std::string line = data_.substr(pos_, end - pos_);
+  pos_ = end;
+  ConsumeLineEnd();
+  return line;
+}
+
+bool TextFile::Eof() const { return mode_ != Mode::Read || pos_ >= data_.size(); }
+
+void TextFile::Write(std::string_view text) {
+  if (out_ == nullptr) {
+    failed_ = true;
+    return;
+  }
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out_) != text.size()) failed_ = true;
+}
+
+void TextFile::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+std::optional<std::string> TextFile::ReadAll(const std::string& path) {
+  const std::string fs = FsPath(path);
+  if (fs.empty()) return std::nullopt;
+  struct stat st {};
+  if (::stat(fs.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  std::ifstream in(fs, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return data;
+}
+
+bool TextFile::CanRead(const std::string& path) { return ReadAll(path).has_value(); }
+
+std::optional<int16_t> TextFile::ParseInt16(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace halvorn

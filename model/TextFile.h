@@ -1,0 +1,84 @@
+#pragma once
+// Sequential text files, read field by field and written line by line, as
+// every file of Halvorn is. Paths are the model's Windows-1252 bytes with "/"
+// separators; the text itself goes in and out as bytes, unchanged.
+//
+// Field rules when reading:
+//  1. A field that does not begin with a double quote runs to the next comma
+//     or line end, which is consumed and not part of it; double quotes inside
+//     it stay in it.
+//  2. A field that begins with a double quote runs to the next double quote
+//     (line ends included); neither quote is part of it. A comma or line end
+//     right after the closing quote is consumed with it; otherwise the next
+//     field starts right after the closing quote. Without a closing quote the
+//     field runs to the end of the file.
+//  3. An empty line gives one empty field.
+//  4. Reading when nothing is left gives no value.
+//  5. A 16-bit integer is the decimal value of a field.
+// CR LF, a lone LF and a lone CR all end a line. Blanks are never trimmed.
+//
+// Writing replaces a file only when the new one is complete: the text goes to
+// a temporary file in the same folder, which Close() renames over the target.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halvorn {
+
+class TextFile {
+ public:
+  enum class Mode { Read, Write, Append };
+
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();  // a Write file that was not closed is discarded
+
+  // Read fails when the file cannot be read. Write fails when the folder is
+  // missing or the target cannot be replaced (for example it is read-only).
+  // Append creates a missing file and writes after the end.
+  bool Open(const std::string& path, Mode mode);
+  bool IsOpen() const { return mode_.has_value(); }
+
+  // --- reading ---
+  std::optional<std::string> ReadField();
+  std::optional<int16_t> ReadInt16();
+  // The rest of the current line, whole, whatever commas or quotes it holds.
+  std::optional<std::string> ReadLine();
+  // True when nothing is left to read.
+  bool Eof() const;
+
+  // --- writing ---
+  void Write(std::string_view text);
+  void WriteLine(std::string_view text);  // the text, then CR LF
+
+  // Closes the file. For a Write file this is where the new file takes the
+  // target's place; false when anything in writing or replacing failed (the
+  // old file is then untouched). Closing a file that is not open does
+  // nothing and returns true.
+  bool Close();
+
+  // Reads a whole file's bytes; no value when it cannot be read.
+  static std::optional<std::string> ReadAll(const std::string& path);
+  // True when the file can be opened for reading.
+  static bool CanRead(const std::string& path);
+  // Parses a decimal 16-bit integer (blanks around it allowed).
+  static std::optional<int16_t> ParseInt16(std::string_view text);
+
+ private:
+  void ConsumeLineEnd();
+
+  std::optional<Mode> mode_;
+  // reading
+  std::string data_;
+  std::size_t pos_ = 0;
+  // writing
+  std::FILE* out_ = nullptr;
+  std::string target_;  // file system path (UTF-8) of the Write target
+  std::string temp_;    // file system path of the temporary file
+  bool failed_ = false;
+};
+
+}  // namespace halvorn
