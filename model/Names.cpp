@@ -1,0 +1,40 @@
+#include <array>
+#include <string_view>
+
+#include "Model.h"
+
+namespace halvorn {
+namespace {
+
+// Bytes that would be a control character once the name reaches the file
+// system: C0, DEL, and the five bytes Windows-1252 leaves unused (they cross
+// over as C1 controls).
+bool IsControlByte(unsigned char c) {
+  return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool Model::IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '/' || ch == '\\' || ch == ';' || ch == '"' || IsControlByte(c)) return false;
+  }
+  return true;
+}
+
+bool Model::IsRefusedGameFile(const std::string& name) {
+  static constexpr std::array<std::string_view, 4> kGameFiles = {"config.cfg", "listenserver.cfg", "server.cfg",
+                                                                 "autoexec.cfg"};
+  std::string lower;
+  lower.reserve(name.size());
+  for (const char c : name) lower += AsciiLower(c);
+  for (const auto game : kGameFiles)
+    if (lower == game) return true;
+  return false;
+}
+
+}  // namespace halvorn
