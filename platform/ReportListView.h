@@ -1,0 +1,62 @@
+#pragma once
+// A report-style list: rows of three plain-text columns, kept in the order
+// they were appended, one whole row selected at a time. The main window uses
+// it for its list of scripts and draws its own column header above it, so the
+// list shows no header of its own.
+//
+// Rows and columns are numbered from 1. Whenever the list holds rows, one of
+// them is selected: the first row appended to an empty list is selected, the
+// user cannot click the selection away, and a list that is cleared and filled
+// again selects the row at the position that was selected before (or the last
+// row, when there are fewer rows now).
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTreeWidget;
+
+namespace halvorn::platform {
+
+class ReportListView : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kColumns = 3;
+
+  explicit ReportListView(QWidget* parent = nullptr);
+
+  // Removes every row.
+  void Clear();
+  // Appends a row whose first column is `key`; returns its position.
+  int AddRow(const QString& key);
+  // Sets a cell; false (and nothing changes) when the cell does not exist.
+  bool SetItemText(int position, int column, const QString& text);
+  // Clears the list and appends `rows` in order, each given by its column
+  // texts (missing columns stay empty, extra ones are ignored).
+  void SetRows(const QList<QStringList>& rows);
+
+  int Count() const;
+  // The selected row, 0 when none.
+  int SelectedPosition() const;
+  // Selects a row as a click would; 0 removes the selection. False when the
+  // position is outside the list.
+  bool SelectRow(int position);
+  // The text of a cell as it was set; empty when the cell does not exist.
+  QString ItemText(int position, int column) const;
+
+  // Column widths in twips (15 to the pixel).
+  void SetColumnWidthTwips(int column, int twips);
+  int ColumnWidthTwips(int column) const;
+
+  // The view inside, for tests that click and type on it.
+  QTreeWidget* View() const { return view_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QTreeWidget* view_;
+  int keep_ = 0;  // the position to select again while the list refills
+};
+
+}  // namespace halvorn::platform
