@@ -1,0 +1,349 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Model.h"
+#include "ScriptFixtures.h"
+#include "TempDir.h"
+
+using halvorn::Model;
+using halvorn::ScriptDocument;
+using halvorn::test::DataFile;
+using halvorn::test::FillExampleDocument;
+using halvorn::test::SplitLines;
+using halvorn::test::StartUp;
+using halvorn::test::TempDir;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Line 5 is the buy header, 6..31 the fixed aliases, so a buy document's
+// rows start at line 32 (index 31).
+constexpr std::size_t kFirstBuyRowLine = 31;
+
+class ScriptWriter : public ::testing::Test {
+ protected:
+  void SetUp() override { StartUp(m); }
+
+  std::vector<std::string> Lines() { return SplitLines(m.ScriptFileText()); }
+
+  // The lines between a section header and the empty line that ends the
+  // section (the one before the next header or at the end of the file).
+  std::vector<std::string> Section(const std::string& title) {
+    const auto lines = Lines();
+    std::vector<std::string> body;
+    std::size_t i = 0;
+    while (i < lines.size() && !lines[i].starts_with(title)) ++i;
+    for (++i; i < lines.size(); ++i) {
+      const bool sectionEnd =
+          lines[i].empty() && (i + 1 == lines.size() || lines[i + 1].find(" Scripts -") != std::string::npos);
+      if (sectionEnd) break;
+      body.push_back(lines[i]);
+    }
+    return body;
+  }
+
+  Model m;
+};
+
+TEST_F(ScriptWriter, ExampleDocumentGivesTheExampleFile) {
+  FillExampleDocument(m);
+  const std::string expected = DataFile("example-document.cfg");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(m.ScriptFileText(), expected);
+  // Line for line, for a readable report when it differs.
+  EXPECT_EQ(SplitLines(m.ScriptFileText()), SplitLines(expected));
+}
+
+TEST_F(ScriptWriter, EmptyDocumentIsFortyLines) {
+  m.BuyScripts(1, 1) = "41-Light Rifle (AK47/Colt)";  // above the count: not written
+  const std::string text = m.ScriptFileText();
+  const auto lines = SplitLines(text);
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_TRUE(text.ends_with("\r\n\r\n"));
+  EXPECT_EQ(lines[0], "// Product of Halvorn V2.3 (2003)");
+  EXPECT_EQ(lines[1], "// Created by the Halvorn team (halvorn@example.org)");
+  EXPECT_EQ(lines[2], "// Homepage: http://halvorn.example.org/");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "// Buy Scripts -000");
+  EXPECT_EQ(lines[5], "alias ammo1 \"buy; menuselect 6\"");
+  EXPECT_EQ(lines[30], "alias gun87 \"buy; menuselect 8; menuselect 7\"");
+  EXPECT_THAT(std::vector<std::string>(lines.begin() + 31, lines.end()),
+              ElementsAre("", "// Radio Scripts -000", "", "// Chat Scripts -000", "", "// Specialty Scripts -000",
+                          "", "// Custom Scripts -000", ""));
+  // Every line ends with CR LF; there is no bare CR or LF.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      EXPECT_EQ(text[i - 1], '\r') << i;
+    }
+    if (text[i] == '\r') {
+      EXPECT_EQ(text[i + 1], '\n') << i;
+    }
+  }
+}
+
+TEST_F(ScriptWriter, HeaderLinesHoldNoCommaOrQuote) {
+  for (int i = 0; i < 3; ++i) {
+    const std::string line = Lines()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line.find(','), std::string::npos) << line;
+    EXPECT_EQ(line.find('"'), std::string::npos) << line;
+  }
+  m.ProgramVersion = "9.1";
+  EXPECT_EQ(Lines()[0], "// Product of Halvorn V9.1 (2003)");
+}
+
+struct BuyCase {
+  const char* name;
+  std::vector<std::string> cells;  // columns 1, 3, 4, 5, 6..10
+  std::string body;
+};
+
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
+
+class BuyBodies : public ScriptWriter, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(BuyBodies, BuyWhatTheRowHolds) {
+  const auto& cells = GetParam().cells;
+  const int columns[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+  m.BuyCount = 1;
+  m.BuyScripts(1, 2) = "X";
+  for (std::size_t i = 0; i < cells.size(); ++i) m.BuyScripts(1, columns[i]) = cells[i];
+  const auto lines = Lines();
+  EXPECT_EQ(lines[kFirstBuyRowLine], "alias buy001 \"" + GetParam().body + "\"");
+  EXPECT_EQ(lines[kFirstBuyRowLine + 1], "bind \"x\" \"buy001\"");
+  EXPECT_EQ(lines[kFirstBuyRowLine + 2], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptWriter, BuyBodies,
+    ::testing::Values(
+        BuyCase{"nothing", {}, "mcl; mcl; mcl"},
+        BuyCase{"primary_no_clips", {"21-M3 Super 90 Combat", "0"}, "gun21; mcl; mcl; mcl; mcl; mcl; mcl"},
+        BuyCase{"primary_max_ammo",
+                {"51-FN M249 PARA", "6"},
+                "gun51; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; mcl; mcl; mcl"},
+        BuyCase{"pistol_only", {"", "0", "13-Desert Eagle ", "3"},
+                "gun13; mcl; mcl; mcl; ammo2; ammo2; ammo2; mcl; mcl; mcl"},
+        BuyCase{"equipment_only_with_gaps",
+                {"", "0", "", "0", "", "81-Kevlar Vest", "", "", "87-Night Vision Goggles"},
+                "gun81; gun87; mcl; mcl; mcl"},
+        BuyCase{"equipment_in_column_order", {"", "", "", "", "85-Smoke Grenade", "83-Flashbang", "85-Smoke Grenade"},
+                "gun85; gun83; gun85; mcl; mcl; mcl"},
+        // No fixed alias buys it, but the row still names it so the file
+        // keeps the choice.
+        BuyCase{"arctic_warfare_magnum", {"46-Arctic Warfare Magnum", "1"}, "gun46; mcl; mcl; mcl; ammo1; mcl; mcl; mcl"},
+        BuyCase{"clips_without_weapon_are_not_bought", {"", "4", "", "2", "84-HE Grenade"}, "gun84; mcl; mcl; mcl"},
+        BuyCase{"broken_clip_cells", {"31-MP5 Navy", "x", "11-.45 USP Tactical", ""},
+                "gun31; mcl; mcl; mcl; gun11; mcl; mcl; mcl; mcl; mcl; mcl"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+  std::string key;
+  std::string fileForm;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "\"" << c.key << "\""; }
+
+class KeyForms : public ScriptWriter, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyForms, BindLinesCarryTheFileFormAndTheTableKeepsItsKey) {
+  m.RadioCount = 1;
+  m.RadioScripts(1, 1) = "33-Need Backup";
+  m.RadioScripts(1, 2) = GetParam().key;
+  const ScriptDocument before = m;
+  EXPECT_THAT(Section("// Radio Scripts -"),
+              ElementsAre("alias radio001 \"radio3; menuselect 3; mcl\"",
+                          "bind \"" + GetParam().fileForm + "\" \"radio001\""));
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptWriter, KeyForms,
+                         ::testing::Values(KeyCase{"A", "a"}, KeyCase{"Z", "z"}, KeyCase{",", "<"},
+                                           KeyCase{".", "."}, KeyCase{"5", "5"}, KeyCase{"MOUSE2", "MOUSE2"},
+                                           KeyCase{"F12", "F12"}, KeyCase{"SPACE", "SPACE"},
+                                           KeyCase{"UPARROW", "UPARROW"}));
+
+TEST_F(ScriptWriter, ChatMessagesAreWrittenUnchanged) {
+  m.ChatCount = 3;
+  m.ChatScripts(1, 1) = "say \"hello\" to my \"little\" friend";
+  m.ChatScripts(1, 2) = "H";
+  m.ChatScripts(1, 3) = "All";
+  m.ChatScripts(2, 1) = "rush B, no stopping";
+  m.ChatScripts(2, 2) = "F1";
+  m.ChatScripts(2, 3) = "Team";
+  m.ChatScripts(3, 1) = "";
+  m.ChatScripts(3, 2) = "F2";
+  m.ChatScripts(3, 3) = "Team";
+  EXPECT_THAT(Section("// Chat Scripts -003"),
+              ElementsAre("alias chat001 \"say say \"hello\" to my \"little\" friend\"", "bind \"h\" \"chat001\"",
+                          "alias chat002 \"say_team rush B, no stopping\"", "bind \"F1\" \"chat002\"",
+                          "alias chat003 \"say_team \"", "bind \"F2\" \"chat003\""));
+}
+
+TEST_F(ScriptWriter, RowNumbersAreThreeDigits) {
+  m.RadioCount = 100;
+  for (int r = 1; r <= 100; ++r) {
+    m.RadioScripts(r, 1) = "11-Cover Me";
+    m.RadioScripts(r, 2) = "F" + std::to_string(r);
+  }
+  const auto body = Section("// Radio Scripts -100");
+  ASSERT_EQ(body.size(), 200u);
+  EXPECT_EQ(body[12], "alias radio007 \"radio1; menuselect 1; mcl\"");
+  EXPECT_EQ(body[199], "bind \"F100\" \"radio100\"");
+}
+
+TEST_F(ScriptWriter, SpecialtyRowsWriteTheirLinesAndTarget) {
+  m.SpecialCount = 4;
+  m.SpecialScripts(1, 1) = "C4 Planter";
+  m.SpecialScripts(1, 2) = "E";
+  m.SpecialScripts(2, 1) = "Radar Toggle Script";
+  m.SpecialScripts(2, 2) = "F3";
+  m.SpecialScripts(3, 1) = "C4 Planter";  // the same specialty twice: the same lines twice
+  m.SpecialScripts(3, 2) = "MOUSE3";
+  m.SpecialScripts(4, 1) = "Quick Draw Next Weapon";
+  m.SpecialScripts(4, 2) = "MWHEELUP";
+  const std::string c4a =
+      "alias +special001 \"weapon_c4; wait; wait; +attack; +duck; say_team Cover me, I'm planting the C4!\"";
+  const std::string c4b = "alias -special001 \"-attack; -duck; lastinv\"";
+  EXPECT_THAT(Section("// Specialty Scripts -004"),
+              ElementsAre(c4a, c4b, "bind \"e\" \"+special001\"",  //
+                          "alias special015 radar_off", "alias radar_off \"alias special015 radar_on; hideradar\"",
+                          "alias radar_on \"alias special015 radar_off; drawradar\"", "bind \"F3\" \"special015\"",
+                          c4a, c4b, "bind \"MOUSE3\" \"+special001\"",
+                          "alias special016 \"invnext; +attack; wait; -attack\"", "bind \"MWHEELUP\" \"special016\""));
+}
+
+// A row whose name is no specialty (a file can bring one in) must not repeat
+// the lines of the row before it; it is bound to the first number past the
+// catalogue, which reads back as the same empty name.
+TEST_F(ScriptWriter, UnknownSpecialtyWritesNoLines) {
+  m.SpecialCount = 3;
+  m.SpecialScripts(1, 1) = "Crouch Toggle Script";
+  m.SpecialScripts(1, 2) = "CTRL";
+  m.SpecialScripts(2, 1) = "";
+  m.SpecialScripts(2, 2) = "K";
+  m.SpecialScripts(3, 1) = "No Such Trick";
+  m.SpecialScripts(3, 2) = "L";
+  const auto body = Section("// Specialty Scripts -003");
+  ASSERT_EQ(body.size(), 6u);
+  EXPECT_EQ(body[3], "bind \"CTRL\" \"special010\"");
+  EXPECT_EQ(body[4], "bind \"k\" \"special020\"");
+  EXPECT_EQ(body[5], "bind \"l\" \"special020\"");
+}
+
+TEST_F(ScriptWriter, CustomRowsWriteNameCountLinesAndBind) {
+  m.CustomCount = 2;
+  m.CustomScripts(1, 1) = "Jump-";
+  m.CustomScripts(1, 2) = "J";
+  m.CustomScripts(1, 3) = "003";  // as a loaded file stores it
+  m.CustomScripts(1, 4) = "+jump";
+  m.CustomScripts(1, 5) = "";
+  m.CustomScripts(1, 6) = "\"quoted\", with comma";
+  m.CustomScripts(1, 7) = "beyond the count";
+  m.CustomScripts(2, 1) = "";
+  m.CustomScripts(2, 2) = "MOUSE1";
+  m.CustomScripts(2, 3) = "1";  // as the editor stores it
+  m.CustomScripts(2, 4) = "wait";
+  EXPECT_THAT(Section("// Custom Scripts -002"),
+              ElementsAre("// Jump- -003", "+jump", "", "\"quoted\", with comma", "bind \"j\" \"custom001\"",
+                          "//  -001", "wait", "bind \"MOUSE1\" \"custom002\""));
+}
+
+// Line breaks inside a cell would split one line of the file into two and
+// throw every later line out of step when the file is read back.
+TEST_F(ScriptWriter, CellsNeverBreakTheirLine) {
+  m.ChatCount = 1;
+  m.ChatScripts(1, 1) = "one\r\ntwo";
+  m.ChatScripts(1, 2) = "Q";
+  m.ChatScripts(1, 3) = "All";
+  m.CustomCount = 1;
+  m.CustomScripts(1, 1) = "na\nme";
+  m.CustomScripts(1, 2) = "W";
+  m.CustomScripts(1, 3) = "1";
+  m.CustomScripts(1, 4) = "a\nb\rc";
+  EXPECT_THAT(Section("// Chat Scripts -001"), ElementsAre("alias chat001 \"say one  two\"", "bind \"q\" \"chat001\""));
+  EXPECT_THAT(Section("// Custom Scripts -001"), ElementsAre("// na me -001", "a b c", "bind \"w\" \"custom001\""));
+}
+
+// Counts come from memory the windows can reach; a broken one writes what
+// the tables can hold instead of reading past them.
+TEST_F(ScriptWriter, CountsOutsideTheTablesAreClamped) {
+  m.BuyCount = 150;
+  m.RadioCount = -3;
+  m.ChatCount = 32767;
+  m.SpecialCount = -32768;
+  m.CustomCount = 1;
+  m.CustomScripts(1, 1) = "long";
+  m.CustomScripts(1, 3) = "250";
+  std::string text;
+  ASSERT_NO_THROW(text = m.ScriptFileText());
+  const auto lines = SplitLines(text);
+  EXPECT_EQ(lines[4], "// Buy Scripts -100");
+  EXPECT_THAT(lines, ::testing::Contains("// Radio Scripts -000"));
+  EXPECT_THAT(lines, ::testing::Contains("// Chat Scripts -100"));
+  EXPECT_THAT(lines, ::testing::Contains("// Specialty Scripts -000"));
+  EXPECT_THAT(lines, ::testing::Contains("// long -097"));
+  EXPECT_THAT(lines, ::testing::Contains("bind \"\" \"buy100\""));
+  EXPECT_THAT(lines, ::testing::Not(::testing::Contains("bind \"\" \"buy101\"")));
+
+  m.CustomScripts(1, 3) = "-4";
+  EXPECT_THAT(SplitLines(m.ScriptFileText()), ::testing::Contains("// long -000"));
+}
+
+TEST_F(ScriptWriter, WritesTheFileAndReplacesAnOldOne) {
+  TempDir dir;
+  m.CstrikePath = dir.Path();
+  m.ScriptFileName = "mine.cfg";
+  dir.Write("mine.cfg", "an old and much longer file that must be gone afterwards\r\n");
+  FillExampleDocument(m);
+  const ScriptDocument before = m;
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_EQ(dir.Read("mine.cfg"), DataFile("example-document.cfg"));
+  EXPECT_THAT(dir.Entries(), ElementsAre("mine.cfg"));  // no temporary file left behind
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
+  EXPECT_EQ(m.ScriptFileName, "mine.cfg");
+
+  // The same document twice gives the same bytes.
+  const std::string first = dir.Read("mine.cfg");
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_EQ(dir.Read("mine.cfg"), first);
+}
+
+TEST_F(ScriptWriter, FailedWriteReportsFailureAndKeepsTheOldFile) {
+  TempDir dir;
+  FillExampleDocument(m);
+
+  m.CstrikePath = dir.Path() + "missing/";
+  m.ScriptFileName = "a.cfg";
+  EXPECT_FALSE(m.WriteScriptFile());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "missing"));
+
+  // A folder of that name cannot be replaced by the file.
+  m.CstrikePath = dir.Path();
+  std::filesystem::create_directory(dir.Path() + "taken.cfg");
+  dir.Write("taken.cfg/inside.txt", "keep\r\n");
+  m.ScriptFileName = "taken.cfg";
+  EXPECT_FALSE(m.WriteScriptFile());
+  EXPECT_EQ(dir.Read("taken.cfg/inside.txt"), "keep\r\n");
+
+  m.ScriptFileName = "";
+  EXPECT_FALSE(m.WriteScriptFile());
+
+  const std::string old = dir.Write("ro.cfg", "old script\r\n");
+  ::chmod(old.c_str(), 0444);
+  m.ScriptFileName = "ro.cfg";
+  if (::access(old.c_str(), W_OK) != 0) {
+    EXPECT_FALSE(m.WriteScriptFile());
+    EXPECT_EQ(dir.Read("ro.cfg"), "old script\r\n");
+  }
+  // No temporary file is left behind by any of the failures.
+  EXPECT_THAT(dir.Entries(), ElementsAre("ro.cfg", "taken.cfg"));
+}
+
+}  // namespace
