@@ -155,6 +155,9 @@ class Model : public ScriptDocument {
   // Reads CstrikePath + ScriptFileName into the document. On success rebuilds
   // the main list and closes the load dialog; on failure shows the message
   // and changes nothing. Returns whether it succeeded.
+  // ScriptFileName is only read here, never changed: the caller sets it to
+  // the chosen file before the call and puts the old name back when the
+  // load fails.
   bool LoadScriptFile();
 
   // --- settings ---

@@ -1,0 +1,500 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FakeUi.h"
+#include "Model.h"
+#include "ScriptFixtures.h"
+#include "TempDir.h"
+
+using halvorn::Model;
+using halvorn::ScriptDocument;
+using halvorn::test::DataFile;
+using halvorn::test::FakeUi;
+using halvorn::test::FillExampleDocument;
+using halvorn::test::JoinLines;
+using halvorn::test::SplitLines;
+using halvorn::test::StartUp;
+using halvorn::test::TempDir;
+using ::testing::ElementsAre;
+
+namespace {
+
+// The index of `line` in `lines`; the end when it is not there.
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+const std::string kLoadFailed =
+    "Cannot load specified file. Either no file is currently selected, else it was not created using the current "
+    "version of this program.";
+
+class ScriptReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartUp(m);
+    m.ui = &ui;
+    m.CstrikePath = dir.Path();
+    m.ScriptFileName = "in.cfg";
+  }
+
+  bool Load(const std::string& bytes) {
+    dir.Write("in.cfg", bytes);
+    return m.LoadScriptFile();
+  }
+
+  // Writes the model's document with a second model, so the one under test
+  // starts from whatever it held.
+  static std::string FileOf(const std::function<void(Model&)>& fill) {
+    Model w;
+    StartUp(w);
+    fill(w);
+    return w.ScriptFileText();
+  }
+
+  // Something in every table, rows and cells, that a load must replace.
+  void FillWithOldDocument() {
+    for (int r = 1; r <= 3; ++r) {
+      for (int c = 1; c <= 10; ++c) m.BuyScripts(r, c) = "old";
+      for (int c = 1; c <= 2; ++c) m.RadioScripts(r, c) = "old";
+      for (int c = 1; c <= 3; ++c) m.ChatScripts(r, c) = "old";
+      for (int c = 1; c <= 2; ++c) m.SpecialScripts(r, c) = "old";
+      for (int c = 1; c <= 100; ++c) m.CustomScripts(r, c) = "old";
+    }
+    m.BuyCount = m.RadioCount = m.ChatCount = m.SpecialCount = m.CustomCount = 3;
+    m.BuyEditIndex = 2;
+    m.CustomEditIndex = 4;
+  }
+
+  TempDir dir;
+  FakeUi ui;
+  Model m;
+};
+
+TEST_F(ScriptReader, ExampleFileGivesTheExampleDocument) {
+  m.BuyEditIndex = 2;  // the edit positions are the windows' business
+  m.CustomEditIndex = 4;
+  ASSERT_TRUE(Load(DataFile("example-document.cfg")));
+
+  Model expected;
+  StartUp(expected);
+  FillExampleDocument(expected);
+  // What the file form changes: keys upper case, "<" back to ",", equipment
+  // packed from column 6, the line count as three digits.
+  expected.BuyScripts(1, 7) = "84-HE Grenade";
+  expected.BuyScripts(1, 8) = "";
+  expected.CustomScripts(1, 3) = "002";
+  expected.BuyEditIndex = 2;
+  expected.CustomEditIndex = 4;
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == static_cast<const ScriptDocument&>(expected));
+  EXPECT_EQ(m.BuyScripts(1, 2), "B");
+  EXPECT_EQ(m.ChatScripts(1, 2), ",");
+  EXPECT_EQ(m.ScriptFileName, "in.cfg");
+
+  EXPECT_THAT(ui.events, ElementsAre("list", "close-load"));
+  ASSERT_EQ(ui.list.size(), 5u);
+  EXPECT_EQ(ui.list[0].kind, "Buy Script");
+  EXPECT_EQ(ui.list[2].key, ",");
+}
+
+// A rich document, as the editors can make it, survives a save and a load.
+TEST_F(ScriptReader, RoundTripKeepsEveryTable) {
+  Model src;
+  StartUp(src);
+  src.BuyCount = 100;
+  for (int r = 1; r <= 100; ++r) {
+    const int primary = 6 + r % 12;  // entries 6..17, 46 included
+    const int pistol = 1 + r % 5;
+    src.BuyScripts(r, 1) = r % 7 == 0 ? "" : src.WeaponCatalogue[static_cast<std::size_t>(primary)];
+    src.BuyScripts(r, 2) = std::string(1, static_cast<char>('A' + r % 26));
+    src.BuyScripts(r, 3) = r % 7 == 0 ? "0" : std::to_string(r % 5 == 4 ? 6 : r % 5);
+    src.BuyScripts(r, 4) = r % 3 == 0 ? "" : src.WeaponCatalogue[static_cast<std::size_t>(pistol)];
+    src.BuyScripts(r, 5) = r % 3 == 0 ? "0" : std::to_string(r % 4);
+    // Up to five items, packed in catalogue order, every other one bought twice.
+    int entry = 18 + r % 7;
+    for (int i = 0; i < r % 6 && entry <= 24; ++i) {
+      src.BuyScripts(r, 6 + i) = src.WeaponCatalogue[static_cast<std::size_t>(entry)];
+      if (i % 2 == 1) ++entry;
+    }
+  }
+  src.RadioCount = 21;
+  for (int r = 1; r <= 21; ++r) {
+    src.RadioScripts(r, 1) = src.RadioCatalogue[static_cast<std::size_t>(r)];
+    src.RadioScripts(r, 2) = "F" + std::to_string(r);
+  }
+  const char* messages[] = {"I say hi", "say hello", "rush, now", "\"quoted\" words", "use say_team please",
+                            "", "ends with a quote\""};
+  src.ChatCount = 14;
+  for (int r = 1; r <= 14; ++r) {
+    src.ChatScripts(r, 1) = messages[r % 7];
+    src.ChatScripts(r, 2) = r == 1 ? "," : std::string(1, static_cast<char>('0' + r % 10));
+    src.ChatScripts(r, 3) = r % 2 == 0 ? "All" : "Team";
+  }
+  src.SpecialCount = 19;
+  for (int r = 1; r <= 19; ++r) {
+    src.SpecialScripts(r, 1) = src.SpecialCatalogue[static_cast<std::size_t>(20 - r)];
+    src.SpecialScripts(r, 2) = r == 3 ? "MWHEELDOWN" : std::string(1, static_cast<char>('A' - 1 + r));
+  }
+  src.CustomCount = 3;
+  src.CustomScripts(1, 1) = "Jump Throw-";
+  src.CustomScripts(1, 2) = "MOUSE2";
+  src.CustomScripts(1, 3) = "004";
+  src.CustomScripts(1, 4) = "+jump";
+  src.CustomScripts(1, 5) = "";
+  src.CustomScripts(1, 6) = "\"starts with a quote";
+  src.CustomScripts(1, 7) = "echo one, two, three";
+  src.CustomScripts(2, 1) = "// odd -name";
+  src.CustomScripts(2, 2) = "SPACE";
+  src.CustomScripts(2, 3) = "097";
+  for (int i = 1; i <= 97; ++i) src.CustomScripts(2, 3 + i) = "line " + std::to_string(i);
+  src.CustomScripts(3, 1) = "";
+  src.CustomScripts(3, 2) = "KP_END";
+  src.CustomScripts(3, 3) = "001";
+  src.CustomScripts(3, 4) = "bind \"x\" \"custom003\"";
+
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(src.ScriptFileText()));
+  EXPECT_THAT(ui.messages, ElementsAre());
+  // Everything but the edit positions, which a load leaves alone.
+  m.BuyEditIndex = src.BuyEditIndex;
+  m.CustomEditIndex = src.CustomEditIndex;
+  for (int r = 1; r <= 100; ++r) {
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(m.BuyScripts(r, c), src.BuyScripts(r, c)) << r << "," << c;
+  }
+  for (int r = 1; r <= 14; ++r) {
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.ChatScripts(r, c), src.ChatScripts(r, c)) << r << "," << c;
+  }
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 100; ++c) EXPECT_EQ(m.CustomScripts(r, c), src.CustomScripts(r, c)) << r << "," << c;
+  }
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == static_cast<const ScriptDocument&>(src));
+
+  // And it writes the same file again.
+  EXPECT_EQ(m.ScriptFileText(), src.ScriptFileText());
+}
+
+TEST_F(ScriptReader, KeysComeBackInTheCaptureBoxForm) {
+  const std::string file = FileOf([](Model& w) {
+    w.RadioCount = 4;
+    const char* keys[] = {"A", ",", "MOUSE1", "]"};
+    for (int r = 1; r <= 4; ++r) {
+      w.RadioScripts(r, 1) = "11-Cover Me";
+      w.RadioScripts(r, 2) = keys[r - 1];
+    }
+  });
+  ASSERT_TRUE(Load(file));
+  EXPECT_EQ(m.RadioScripts(1, 2), "A");
+  EXPECT_EQ(m.RadioScripts(2, 2), ",");
+  EXPECT_EQ(m.RadioScripts(3, 2), "MOUSE1");
+  EXPECT_EQ(m.RadioScripts(4, 2), "]");
+  // A key name written in lower case by hand comes back upper case.
+  auto lines = SplitLines(file);
+  const std::size_t bind = IndexOf(lines, "bind \"a\" \"radio001\"");
+  ASSERT_LT(bind, lines.size());
+  lines[bind] = "bind \"mwheelup\" \"radio001\"";
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.RadioScripts(1, 2), "MWHEELUP");
+}
+
+struct BuyLineCase {
+  const char* name;
+  std::string alias;
+  std::vector<std::string> cells;  // columns 1, 3, 4, 5, 6..10
+};
+
+void PrintTo(const BuyLineCase& c, std::ostream* os) { *os << c.name; }
+
+class BuyLines : public ScriptReader, public ::testing::WithParamInterface<BuyLineCase> {};
+
+TEST_P(BuyLines, GiveTheirItems) {
+  auto lines = SplitLines(FileOf([](Model& w) {
+    w.BuyCount = 1;
+    w.BuyScripts(1, 2) = "B";
+  }));
+  const std::size_t alias = IndexOf(lines, "alias buy001 \"mcl; mcl; mcl\"");
+  ASSERT_LT(alias, lines.size());
+  lines[alias] = "alias buy001 \"" + GetParam().alias + "\"";
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  ASSERT_EQ(m.BuyCount, 1);
+  const int columns[] = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::vector<std::string> got;
+  for (int c : columns) got.push_back(m.BuyScripts(1, c));
+  std::vector<std::string> want = GetParam().cells;
+  want.resize(9);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(m.BuyScripts(1, 2), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptReader, BuyLines,
+    ::testing::Values(
+        BuyLineCase{"nothing", "mcl; mcl; mcl", {"", "0", "", "0"}},
+        BuyLineCase{"arctic_warfare_magnum",
+                    "gun46; mcl; mcl; mcl; ammo1; ammo1; mcl; mcl; mcl",
+                    {"46-Arctic Warfare Magnum", "2", "", "0"}},
+        BuyLineCase{"trailing_blank_texts",
+                    "gun22; mcl; mcl; mcl; gun14; mcl; mcl; mcl; ammo2; mcl; mcl; mcl",
+                    {"22-xm1014 Auto", "0", "14-Sig p228 ", "1"}},
+        BuyLineCase{"equipment_in_catalogue_order_with_repeats",
+                    "gun85; gun83; gun85; mcl; mcl; mcl",
+                    {"", "0", "", "0", "83-Flashbang", "85-Smoke Grenade", "85-Smoke Grenade"}},
+        BuyLineCase{"more_than_five_items_keep_the_first_five",
+                    "gun87; gun81; gun86; gun82; gun85; gun84; gun83; mcl; mcl; mcl",
+                    {"", "0", "", "0", "81-Kevlar Vest", "82-Kevlar Vest & Helmet", "83-Flashbang", "84-HE Grenade",
+                     "85-Smoke Grenade"}},
+        BuyLineCase{"max_ammo",
+                    "gun47; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; gun15; mcl; mcl; mcl; ammo2; "
+                    "ammo2; ammo2; ammo2; mcl; mcl; mcl",
+                    {"47-Heavy Sniper Rifle (G3SG-1/SIG)", "6", "15-Team Special Issue (Dual/5-7)", "4"}},
+        // Several weapons of a kind: the last of the catalogue order wins.
+        BuyLineCase{"last_weapon_of_the_order_wins", "gun51; gun21; gun12; gun11; mcl; mcl; mcl",
+                    {"51-FN M249 PARA", "0", "12-Glock 18", "0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ChatCase {
+  const char* name;
+  std::string alias;
+  std::string message;
+  std::string audience;
+};
+
+void PrintTo(const ChatCase& c, std::ostream* os) { *os << c.name; }
+
+class ChatLines : public ScriptReader, public ::testing::WithParamInterface<ChatCase> {};
+
+TEST_P(ChatLines, GiveTheWholeMessage) {
+  auto lines = SplitLines(FileOf([](Model& w) {
+    w.ChatCount = 1;
+    w.ChatScripts(1, 1) = "x";
+    w.ChatScripts(1, 2) = "T";
+    w.ChatScripts(1, 3) = "All";
+  }));
+  const std::size_t alias = IndexOf(lines, "alias chat001 \"say x\"");
+  ASSERT_LT(alias, lines.size());
+  lines[alias] = GetParam().alias;
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.ChatScripts(1, 1), GetParam().message);
+  EXPECT_EQ(m.ChatScripts(1, 3), GetParam().audience);
+  EXPECT_EQ(m.ChatScripts(1, 2), "T");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptReader, ChatLines,
+    ::testing::Values(ChatCase{"all", "alias chat001 \"say hello there\"", "hello there", "All"},
+                      ChatCase{"team", "alias chat001 \"say_team need backup\"", "need backup", "Team"},
+                      ChatCase{"say_inside_message", "alias chat001 \"say I say hi\"", "I say hi", "All"},
+                      ChatCase{"say_team_inside_all_message", "alias chat001 \"say use say_team now\"",
+                               "use say_team now", "All"},
+                      ChatCase{"say_inside_team_message", "alias chat001 \"say_team say say_team \"", "say say_team ",
+                               "Team"},
+                      ChatCase{"comma_and_quotes", "alias chat001 \"say a, \"b\", c\"", "a, \"b\", c", "All"},
+                      ChatCase{"empty_message", "alias chat001 \"say \"", "", "All"},
+                      // Lines not written by the program: the text after the last say command.
+                      ChatCase{"hand_written", "alias chat001 \"echo x; say_team go\"", "go", "Team"},
+                      ChatCase{"no_say_at_all", "alias chat001 \"echo x\"", "", "All"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptReader, RadioCodesAndUnknownOnes) {
+  auto lines = SplitLines(FileOf([](Model& w) {
+    w.RadioCount = 3;
+    w.RadioScripts(1, 1) = "37-She's Gonna Blow!";
+    w.RadioScripts(2, 1) = "16-Taking Fire, Need Assistance";
+    w.RadioScripts(3, 1) = "11-Cover Me";
+    for (int r = 1; r <= 3; ++r) w.RadioScripts(r, 2) = "F" + std::to_string(r);
+  }));
+  const std::size_t alias = IndexOf(lines, "alias radio003 \"radio1; menuselect 1; mcl\"");
+  ASSERT_LT(alias, lines.size());
+  lines[alias] = "alias radio003 \"radio4; menuselect 9; mcl\"";  // no such message
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.RadioScripts(1, 1), "37-She's Gonna Blow!");
+  EXPECT_EQ(m.RadioScripts(2, 1), "16-Taking Fire, Need Assistance");
+  EXPECT_EQ(m.RadioScripts(3, 1), "");  // nothing of the old document is left in it
+  EXPECT_EQ(m.RadioScripts(3, 2), "F3");
+}
+
+struct SpecialCase {
+  std::string bind;
+  std::string name;
+  std::string key;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.bind; }
+
+class SpecialtyBinds : public ScriptReader, public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(SpecialtyBinds, NameTheSpecialtyByNumber) {
+  auto lines = SplitLines(FileOf([](Model& w) {
+    w.SpecialCount = 1;
+    w.SpecialScripts(1, 1) = "C4 Planter";
+    w.SpecialScripts(1, 2) = "E";
+  }));
+  const std::size_t bind = IndexOf(lines, "bind \"e\" \"+special001\"");
+  ASSERT_LT(bind, lines.size());
+  lines[bind] = GetParam().bind;
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(JoinLines(lines))) << ui.messages.size();
+  EXPECT_EQ(m.SpecialScripts(1, 1), GetParam().name);
+  EXPECT_EQ(m.SpecialScripts(1, 2), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptReader, SpecialtyBinds,
+                         ::testing::Values(SpecialCase{"bind \"e\" \"+special011\"", "Crouch Jump Script", "E"},
+                                           SpecialCase{"bind \"<\" \"special019\"", "Crosshair color changer", ","},
+                                           SpecialCase{"bind \"MOUSE4\" \"special002\"", "Auto Type 'nextmap'",
+                                                       "MOUSE4"},
+                                           // Past the catalogue: a row without a specialty.
+                                           SpecialCase{"bind \"q\" \"special020\"", "", "Q"},
+                                           SpecialCase{"bind \"q\" \"special100\"", "", "Q"}));
+
+// A row without a specialty is written so that it loads back the same.
+TEST_F(ScriptReader, RowWithoutSpecialtySurvivesSaveAndLoad) {
+  const std::string file = FileOf([](Model& w) {
+    w.SpecialCount = 2;
+    w.SpecialScripts(1, 1) = "";
+    w.SpecialScripts(1, 2) = "Q";
+    w.SpecialScripts(2, 1) = "Walk Toggle Script";
+    w.SpecialScripts(2, 2) = "SHIFT";
+  });
+  ASSERT_TRUE(Load(file));
+  EXPECT_EQ(m.SpecialScripts(1, 1), "");
+  EXPECT_EQ(m.SpecialScripts(1, 2), "Q");
+  EXPECT_EQ(m.SpecialScripts(2, 1), "Walk Toggle Script");
+  EXPECT_EQ(m.ScriptFileText(), file);
+}
+
+TEST_F(ScriptReader, CustomNamesAndLinesComeBackWhole) {
+  const std::string file = FileOf([](Model& w) {
+    w.CustomCount = 2;
+    w.CustomScripts(1, 1) = "Throw -";
+    w.CustomScripts(1, 2) = "G";
+    w.CustomScripts(1, 3) = "3";
+    w.CustomScripts(1, 4) = "\"weapon_hegrenade\"";
+    w.CustomScripts(1, 5) = "wait, wait";
+    w.CustomScripts(1, 6) = "// -001";
+    w.CustomScripts(2, 1) = "a, b";
+    w.CustomScripts(2, 2) = "H";
+    w.CustomScripts(2, 3) = "0";
+  });
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(file));
+  EXPECT_EQ(m.CustomCount, 2);
+  EXPECT_EQ(m.CustomScripts(1, 1), "Throw -");
+  EXPECT_EQ(m.CustomScripts(1, 3), "003");
+  EXPECT_EQ(m.CustomScripts(1, 4), "\"weapon_hegrenade\"");
+  EXPECT_EQ(m.CustomScripts(1, 5), "wait, wait");
+  EXPECT_EQ(m.CustomScripts(1, 6), "// -001");
+  EXPECT_EQ(m.CustomScripts(1, 7), "");  // cleared, not "old"
+  EXPECT_EQ(m.CustomScripts(1, 2), "G");
+  EXPECT_EQ(m.CustomScripts(2, 1), "a, b");
+  EXPECT_EQ(m.CustomScripts(2, 3), "000");
+  EXPECT_EQ(m.CustomScripts(2, 4), "");
+  EXPECT_EQ(m.CustomScripts(2, 2), "H");
+}
+
+TEST_F(ScriptReader, AnyVersionAfterTheProductNameIsAccepted) {
+  auto lines = SplitLines(DataFile("example-document.cfg"));
+  for (const std::string first : {"// Product of Halvorn V9.9 (2011)", "// Product of Halvorn V", "// Product of Halvorn Vx"}) {
+    lines[0] = first;
+    ui.messages.clear();
+    EXPECT_TRUE(Load(JoinLines(lines))) << first;
+    EXPECT_THAT(ui.messages, ElementsAre()) << first;
+  }
+}
+
+// Rows above the new counts are ignored by everyone; a load leaves them.
+TEST_F(ScriptReader, LoadSetsCountsAndLeavesRowsAboveThem) {
+  FillWithOldDocument();
+  ASSERT_TRUE(Load(FileOf([](Model&) {})));
+  EXPECT_EQ(m.BuyCount, 0);
+  EXPECT_EQ(m.CustomCount, 0);
+  EXPECT_EQ(m.BuyScripts(1, 1), "old");
+  EXPECT_THAT(ui.events, ElementsAre("list", "close-load"));
+  EXPECT_THAT(ui.list, ElementsAre());
+}
+
+struct BadCase {
+  const char* name;
+  std::function<void(std::vector<std::string>&)> spoil;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class BadFiles : public ScriptReader, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadFiles, FailWithTheMessageAndChangeNothing) {
+  auto lines = SplitLines(DataFile("example-document.cfg"));
+  ASSERT_EQ(lines.size(), 53u);
+  GetParam().spoil(lines);
+  FillWithOldDocument();
+  const ScriptDocument before = m;
+  EXPECT_FALSE(Load(JoinLines(lines)));
+  EXPECT_THAT(ui.events, ElementsAre("message:" + kLoadFailed));
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
+  EXPECT_EQ(m.ScriptFileName, "in.cfg");
+}
+
+// Line indexes of the example file (one script of each kind).
+constexpr std::size_t kBuyHeader = 4, kBuyBind = 32, kRadioHeader = 34, kRadioAlias = 35, kChatHeader = 38,
+                      kChatAlias = 39, kSpecialHeader = 42, kSpecialBind = 45, kCustomHeader = 47, kComment = 48,
+                      kCustomBind = 51;
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptReader, BadFiles,
+    ::testing::Values(
+        BadCase{"empty_first_line", [](auto& l) { l[0] = ""; }},
+        BadCase{"other_first_line", [](auto& l) { l[0] = "// Product of Someone V2.3 (2003)"; }},
+        BadCase{"short_first_line", [](auto& l) { l[0] = "// Product of Halvorn"; }},
+        BadCase{"lower_case_first_line", [](auto& l) { l[0] = "// product of halvorn V2.3 (2003)"; }},
+        BadCase{"empty_file", [](auto& l) { l.clear(); }},
+        BadCase{"ends_in_the_fixed_aliases", [](auto& l) { l.resize(20); }},
+        BadCase{"ends_in_a_buy_row", [](auto& l) { l.resize(kBuyBind); }},
+        BadCase{"ends_before_the_custom_bind", [](auto& l) { l.resize(kCustomBind); }},
+        BadCase{"count_not_digits", [](auto& l) { l[kBuyHeader] = "// Buy Scripts -0x1"; }},
+        BadCase{"count_two_digits", [](auto& l) { l[kRadioHeader] = "// Radio Scripts -01"; }},
+        BadCase{"count_four_digits", [](auto& l) { l[kChatHeader] = "// Chat Scripts -0001"; }},
+        BadCase{"count_above_100", [](auto& l) { l[kSpecialHeader] = "// Specialty Scripts -101"; }},
+        BadCase{"count_999", [](auto& l) { l[kCustomHeader] = "// Custom Scripts -999"; }},
+        BadCase{"count_negative", [](auto& l) { l[kBuyHeader] = "// Buy Scripts --01"; }},
+        BadCase{"header_missing", [](auto& l) { l[kRadioHeader] = "001"; }},
+        BadCase{"count_larger_than_the_rows", [](auto& l) { l[kRadioHeader] = "// Radio Scripts -002"; }},
+        BadCase{"count_smaller_than_the_rows", [](auto& l) { l[kChatHeader] = "// Chat Scripts -000"; }},
+        BadCase{"short_bind_line", [](auto& l) { l[kBuyBind] = "bind"; }},
+        BadCase{"no_bind_line", [](auto& l) { l[kBuyBind] = "alias x \"y\""; }},
+        BadCase{"empty_chat_line", [](auto& l) { l[kChatAlias] = ""; }},
+        BadCase{"specialty_number_000", [](auto& l) { l[kSpecialBind] = "bind \"SPACE\" \"+special000\""; }},
+        BadCase{"specialty_number_101", [](auto& l) { l[kSpecialBind] = "bind \"SPACE\" \"special101\""; }},
+        BadCase{"specialty_number_no_digits", [](auto& l) { l[kSpecialBind] = "bind \"SPACE\" \"specialxyz\""; }},
+        BadCase{"specialty_bind_short", [](auto& l) { l[kSpecialBind] = "bind \"x\""; }},
+        BadCase{"specialty_without_bind", [](auto& l) { l[kSpecialBind] = "alias x \"y\""; }},
+        BadCase{"custom_count_98", [](auto& l) { l[kComment] = "// Jump Throw -098"; }},
+        BadCase{"custom_count_not_digits", [](auto& l) { l[kComment] = "// Jump Throw -0a2"; }},
+        BadCase{"custom_comment_short", [](auto& l) { l[kComment] = "//-002"; }},
+        BadCase{"custom_more_lines_than_the_file", [](auto& l) { l[kComment] = "// Jump Throw -009"; }},
+        BadCase{"radio_line_replaced_by_header", [](auto& l) { l.erase(l.begin() + kRadioAlias); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptReader, NoFileNoLoad) {
+  FillWithOldDocument();
+  const ScriptDocument before = m;
+
+  m.ScriptFileName = "";  // nothing selected
+  EXPECT_FALSE(m.LoadScriptFile());
+  EXPECT_EQ(m.ScriptFileName, "");
+
+  m.ScriptFileName = "missing.cfg";
+  EXPECT_FALSE(m.LoadScriptFile());
+  EXPECT_EQ(m.ScriptFileName, "missing.cfg");
+
+  EXPECT_THAT(ui.events, ElementsAre("message:" + kLoadFailed, "message:" + kLoadFailed));
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
+}
+
+}  // namespace
