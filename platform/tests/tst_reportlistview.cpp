@@ -192,6 +192,7 @@ class TestReportListView : public QObject {
     list.SetRows({{"A", "Buy Script", "x"}});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTest::mouseClick(list.View()->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
     QTest::mouseDClick(list.View()->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
     QTest::keyClick(list.View(), Qt::Key_F2);
     QTest::keyClicks(list.View(), "zz");

@@ -1,0 +1,220 @@
+#include "FolderList.h"
+
+#include <dirent.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "Fonts.h"
+
+namespace halvorn::platform {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kOpenRole = Qt::UserRole + 2;
+constexpr int kIndentPixels = 7;
+
+// An absolute path with single slashes, no "." or ".." and no trailing
+// slash; empty for a relative or empty path.
+QString Normalized(const QString& path) {
+  if (!path.startsWith(QLatin1Char('/'))) return {};
+  QStringList parts;
+  for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String(".")) continue;
+    if (part == QLatin1String("..")) {
+      if (!parts.isEmpty()) parts.removeLast();
+      continue;
+    }
+    parts << part;
+  }
+  return QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+bool CanRead(const QString& folder) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (dir == nullptr) return false;
+  ::closedir(dir);
+  return true;
+}
+
+QStringList Subfolders(const QString& folder) {
+  QStringList names =
+      QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
+QIcon FolderIcon(bool open) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  const QColor edge(176, 128, 32);
+  const QColor back(240, 196, 88);
+  const QColor front(255, 224, 136);
+  p.setPen(edge);
+  p.setBrush(back);
+  p.drawRect(1, 2, 5, 2);  // tab
+  if (open) {
+    p.drawRect(1, 4, 12, 9);
+    const QPoint flap[] = {{4, 7}, {15, 7}, {13, 13}, {1, 13}};
+    p.setBrush(front);
+    p.drawPolygon(flap, 4);
+  } else {
+    p.setBrush(front);
+    p.drawRect(1, 4, 13, 9);
+    p.setPen(QColor(255, 244, 200));
+    p.drawLine(2, 5, 13, 5);
+  }
+  return QIcon(pixmap);
+}
+
+// Shifts each row right by its level; the selection mark covers the
+// indented part only.
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem shifted = option;
+    shifted.rect.adjust(Indent(index), 0, 0, 0);
+    QStyledItemDelegate::paint(painter, shifted, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(index), 0);
+  }
+
+ private:
+  static int Indent(const QModelIndex& index) { return index.data(kLevelRole).toInt() * kIndentPixels; }
+};
+
+}  // namespace
+
+FolderList::FolderList(QWidget* parent) : QWidget(parent), view_(new QListWidget(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->addWidget(view_);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setFont(TahomaFont());
+  view_->setIconSize(QSize(16, 16));
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setUniformItemSizes(true);
+  view_->setItemDelegate(new IndentDelegate(view_));
+  QPalette palette = view_->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  view_->setPalette(palette);
+  view_->installEventFilter(this);
+  setFocusProxy(view_);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(view_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenRow(view_->row(item)); });
+
+  if (!SetPath(QDir::homePath())) SetPath(QStringLiteral("/"));
+}
+
+void FolderList::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QColor(127, 157, 185));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool FolderList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      OpenRow(view_->currentRow());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool FolderList::SetPath(const QString& path) {
+  const QString folder = Normalized(path);
+  if (folder.isEmpty() || !CanRead(folder)) return false;
+  const bool changed = folder != path_;
+  path_ = folder;
+  Rebuild(Subfolders(folder));
+  if (changed) emit Change();
+  return true;
+}
+
+bool FolderList::Refresh() { return !path_.isEmpty() && SetPath(path_); }
+
+void FolderList::Rebuild(const QStringList& subfolders) {
+  view_->clear();
+  const QIcon open = FolderIcon(true);
+  const QIcon closed = FolderIcon(false);
+  auto add = [&](const QString& text, const QString& folder, int level, bool isOpen) {
+    auto* item = new QListWidgetItem(isOpen ? open : closed, text, view_);
+    item->setData(kPathRole, folder);
+    item->setData(kLevelRole, level);
+    item->setData(kOpenRole, isOpen);
+  };
+
+  add(QStringLiteral("/"), QStringLiteral("/"), 0, true);
+  QString folder;
+  const QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (const QString& part : parts) {
+    folder += QLatin1Char('/') + part;
+    add(part, folder, static_cast<int>(folder.count(QLatin1Char('/'))), true);
+  }
+  const int current = view_->count() - 1;
+  const QString prefix = path_ == QLatin1String("/") ? path_ : path_ + QLatin1Char('/');
+  for (const QString& name : subfolders) add(name, prefix + name, current + 1, false);
+
+  view_->setCurrentRow(current);
+  view_->scrollToItem(view_->item(current));
+}
+
+int FolderList::Count() const { return view_->count(); }
+
+QString FolderList::ItemText(int row) const {
+  const QListWidgetItem* item = view_->item(row);
+  return item ? item->text() : QString();
+}
+
+QString FolderList::ItemPath(int row) const {
+  const QListWidgetItem* item = view_->item(row);
+  return item ? item->data(kPathRole).toString() : QString();
+}
+
+int FolderList::ItemLevel(int row) const {
+  const QListWidgetItem* item = view_->item(row);
+  return item ? item->data(kLevelRole).toInt() : -1;
+}
+
+bool FolderList::ItemIsOpen(int row) const {
+  const QListWidgetItem* item = view_->item(row);
+  return item && item->data(kOpenRole).toBool();
+}
+
+int FolderList::CurrentRow() const {
+  return path_ == QLatin1String("/") ? 0 : static_cast<int>(path_.count(QLatin1Char('/')));
+}
+
+bool FolderList::OpenRow(int row) {
+  const QListWidgetItem* item = view_->item(row);
+  if (item == nullptr) return false;
+  if (SetPath(item->data(kPathRole).toString())) return true;
+  // The folder has gone or cannot be entered: stay here, showing what the
+  // current folder holds now.
+  QApplication::beep();
+  if (!Refresh()) view_->setCurrentRow(CurrentRow());
+  return false;
+}
+
+}  // namespace halvorn::platform
