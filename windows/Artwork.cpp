@@ -301,8 +301,8 @@ QImage SplashPicture() {
   {
     const QPainterPath rifle = RifleShape();
     p.save();
-    p.translate(centre.x() - 33, 20);
-    p.scale(0.66, 0.66);
+    p.translate(centre.x() - 30, 21);
+    p.scale(0.60, 0.62);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(8, 24, 80, 110));
     p.drawPath(rifle.translated(1.4, 1.4));
