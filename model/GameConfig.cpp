@@ -1,0 +1,151 @@
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "Codepage.h"
+#include "Model.h"
+#include "TextFile.h"
+
+namespace halvorn {
+namespace {
+
+constexpr const char* kExecuteFailed =
+    "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
+    "'CONFIG' button on the main screen to locate the proper directory.";
+constexpr const char* kExecuteDone =
+    "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
+
+// Letter case in Windows-1252, as the game's files are written.
+char Lower1252(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char>(c + 0x20);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 0x10);
+  if (c == 0x9F) return static_cast<char>(0xFF);
+  return ch;
+}
+
+char Upper1252(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char>(c - 0x20);
+  if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 0x10);
+  if (c == 0xFF) return static_cast<char>(0x9F);
+  return ch;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = Lower1252(c);
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = Upper1252(c);
+  return text;
+}
+
+// Every field of a file; no value when it cannot be read.
+std::optional<std::vector<std::string>> ReadFields(const std::string& path) {
+  TextFile file;
+  if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
+  std::vector<std::string> fields;
+  while (auto field = file.ReadField()) fields.push_back(std::move(*field));
+  file.Close();
+  return fields;
+}
+
+// Whether a file holds `line` as one whole field, letter case aside. No
+// value when the file cannot be read.
+std::optional<bool> HasLink(const std::string& path, const std::string& line) {
+  const auto fields = ReadFields(path);
+  if (!fields) return std::nullopt;
+  const std::string wanted = Lower(line);
+  for (const auto& field : *fields)
+    if (Lower(field) == wanted) return true;
+  return false;
+}
+
+// Adds a link line at the end of a file. The leading line end closes a last
+// line that had none.
+bool AppendLink(const std::string& path, const std::string& line) {
+  TextFile file;
+  if (!file.Open(path, TextFile::Mode::Append)) return false;
+  file.Write("\r\n");
+  file.WriteLine(line);
+  return file.Close();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(platform::Cp1252ToUtf8(path)), ec);
+}
+
+// The comma key's bind line, cut by the field rules at the comma between its
+// quotes, begins with exactly this.
+constexpr std::string_view kCutCommaBind = "bind \"";
+
+}  // namespace
+
+void Model::ExecuteScript() {
+  // The script's name ends up in a line of autoexec.cfg, and the script must
+  // never take the place of one of the game's own files.
+  const bool nameOk = IsPlainFileName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
+  if (!nameOk || CstrikePath.empty() || !WriteScriptFile()) {
+    ShowMessage(kExecuteFailed);
+    return;
+  }
+
+  const std::string config = CstrikePath + "config.cfg";
+  const auto configLinked = HasLink(config, "exec autoexec.cfg");
+  if (!configLinked || (!*configLinked && !AppendLink(config, "exec autoexec.cfg"))) {
+    ShowMessage(kExecuteFailed);
+    return;
+  }
+
+  const std::string autoexec = CstrikePath + "autoexec.cfg";
+  if (!Exists(autoexec)) {
+    TextFile create;
+    if (!create.Open(autoexec, TextFile::Mode::Append) || !create.Close()) {
+      ShowMessage(kExecuteFailed);
+      return;
+    }
+  }
+  const std::string scriptLink = "exec " + ScriptFileName;
+  const auto scriptLinked = HasLink(autoexec, scriptLink);
+  if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, scriptLink))) {
+    ShowMessage(kExecuteFailed);
+    return;
+  }
+
+  ShowMessage(kExecuteDone);
+}
+
+void Model::ReadConfigBinds() {
+  ConfigBinds.clear();
+  if (CstrikePath.empty()) return;
+
+  TextFile file;
+  if (!file.Open(CstrikePath + "config.cfg", TextFile::Mode::Read)) return;
+
+  // The fields of the file, with every cut comma-key line mended back into
+  // one field: the blank between the quotes is dropped and the command kept.
+  std::vector<std::string> fields;
+  while (auto field = file.ReadField()) {
+    if (*field == kCutCommaBind) {
+      const auto between = file.ReadField();
+      const auto command = between ? file.ReadField() : std::nullopt;
+      if (!command) break;  // the file ends inside the line: keep what was read
+      *field += ",\" \"" + *command;
+    }
+    fields.push_back(std::move(*field));
+  }
+  file.Close();
+
+  for (const auto& field : fields) {
+    if (!field.starts_with("bind ")) continue;
+    if (field.size() <= 5) continue;  // nothing after the word: no key
+    const std::string keyText = field.substr(std::min<std::size_t>(6, field.size()));
+    const auto quote = keyText.find('"');
+    ConfigBinds.push_back(quote == std::string::npos ? keyText : Upper(keyText.substr(0, quote)));
+  }
+}
+
+}  // namespace halvorn

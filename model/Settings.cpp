@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <optional>
+
+#include "Codepage.h"
+#include "Model.h"
+#include "TextFile.h"
+
+namespace halvorn {
+namespace {
+
+// A folder with exactly one "/" at its end; the root stays "/", and an empty
+// folder stays empty (it names no folder at all).
+std::string WithOneSlash(std::string folder) {
+  if (folder.empty()) return folder;
+  while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/') folder.pop_back();
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+void Model::LoadSettings() {
+  FillCatalogues();
+
+  AppPath = ProgramFolder.empty() ? std::string("./") : ProgramFolder;
+  if (AppPath.back() != '/') AppPath += '/';
+
+  // Line 1 is the folder, whole (a folder name may hold a comma); line 2 is
+  // "1" when the game's bindings take part in the clash check. Whatever is
+  // missing counts as empty and 0.
+  CstrikePath.clear();
+  IncludeConfigBinds = 0;
+  TextFile settings;
+  if (settings.Open(AppPath + "settings/settings.kt", TextFile::Mode::Read)) {
+    CstrikePath = settings.ReadLine().value_or("");
+    IncludeConfigBinds = settings.ReadLine().value_or("") == "1" ? 1 : 0;
+    settings.Close();
+  }
+  CstrikePath = WithOneSlash(CstrikePath);
+
+  // Without a readable config.cfg in the stored folder the user picks one.
+  const bool found = !CstrikePath.empty() && TextFile::CanRead(CstrikePath + "config.cfg");
+  if (!found && ui != nullptr) ui->ShowGameFolderDialog();
+}
+
+void Model::FirstRunCheck() {
+  HelpRequested = 0;
+
+  std::optional<int16_t> flag;
+  {
+    TextFile autoFile;
+    if (!autoFile.Open(AppPath + "settings/auto.kt", TextFile::Mode::Read)) return;
+    flag = autoFile.ReadInt16();
+    autoFile.Close();
+  }
+  if (!flag || *flag == 0) return;
+
+  if (Prompt("Thank you for downloading 'Halvorn V" + ProgramVersion +
+             "'.\r\n\r\nWould you like to view the help files?") == "1")
+    HelpRequested = 1;
+
+  // The question is asked once. If the flag cannot be cleared it simply comes
+  // again next time; the answer given now still counts.
+  TextFile autoFile;
+  if (autoFile.Open(AppPath + "settings/auto.kt", TextFile::Mode::Write)) {
+    autoFile.WriteLine("0");
+    autoFile.Close();
+  }
+
+  if (HelpRequested != 0) {
+    HelpRequested = 0;
+    if (ui != nullptr) ui->ShowHelpViewer();
+  }
+}
+
+bool Model::WriteSettingsFile(const std::string& folderLine, int16_t include) {
+  // A line end inside the folder would split the file's two lines apart.
+  if (folderLine.find_first_of("\r\n") != std::string::npos) return false;
+
+  std::string app = AppPath.empty() ? ProgramFolder : AppPath;
+  if (app.empty()) app = "./";
+  if (app.back() != '/') app += '/';
+  const std::string folder = app + "settings/";
+
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(platform::Cp1252ToUtf8(app + "settings")), ec);
+  if (ec) return false;
+
+  TextFile file;
+  if (!file.Open(folder + "settings.kt", TextFile::Mode::Write)) return false;
+  file.WriteLine(folderLine);
+  file.WriteLine(include != 0 ? "1" : "0");
+  return file.Close();
+}
+
+}  // namespace halvorn

@@ -1,0 +1,654 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FakeUi.h"
+#include "Model.h"
+#include "TempDir.h"
+
+using halvorn::Model;
+using halvorn::test::FakeUi;
+using halvorn::test::TempDir;
+
+namespace {
+
+const std::string kDone = "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
+const std::string kFailed =
+    "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
+    "'CONFIG' button on the main screen to locate the proper directory.";
+
+// While alive, no file of this process may grow past `bytes`: a write beyond
+// that fails, whatever rights the process has.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+// Text with "\n" line ends, as the game's files have "\r\n".
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Comment lines that make a file larger than any script file of an empty
+// document.
+std::string Padding() {
+  std::string pad;
+  for (int i = 0; i < 2000; ++i) pad += "// keep this line\r\n";
+  return pad;
+}
+
+class ExecuteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.ui = &ui;
+    m.FillCatalogues();
+    m.ProgramVersion = "2.3";
+    m.CstrikePath = game.Path();
+    m.ScriptFileName = "Untitled.cfg";
+  }
+  TempDir game;
+  FakeUi ui;
+  Model m;
+};
+
+// ---- ExecuteScript ----
+
+TEST_F(ExecuteTest, LinksConfigToAutoexecAndAutoexecToTheScript) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+}
+
+TEST_F(ExecuteTest, ALastLineWithoutLineEndIsEndedFirst) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"");
+  game.Write("autoexec.cfg", "echo hello");
+  m.ExecuteScript();
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "echo hello\r\nexec Untitled.cfg\r\n");
+}
+
+struct LinkCase {
+  const char* name;
+  std::string config;
+  bool linked;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ConfigLink : public ExecuteTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ConfigLink, IsAWholeFieldInAnyLetterCase) {
+  game.Write("config.cfg", GetParam().config);
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  const std::string expected = GetParam().linked ? GetParam().config : GetParam().config + "\r\nexec autoexec.cfg\r\n";
+  EXPECT_EQ(game.Read("config.cfg"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, ConfigLink,
+    ::testing::Values(LinkCase{"lower_case", "exec autoexec.cfg\r\nbind \"w\" \"+forward\"\r\n", true},
+                      LinkCase{"upper_case", "EXEC AUTOEXEC.CFG\r\n", true},
+                      LinkCase{"last_line_without_end", "sensitivity \"3\"\r\nExec Autoexec.cfg", true},
+                      LinkCase{"quoted", "\"exec autoexec.cfg\"\r\n", true},
+                      LinkCase{"comment_after_it", "exec autoexec.cfg // mine\r\n", false},
+                      LinkCase{"blank_before_it", " exec autoexec.cfg\r\n", false},
+                      LinkCase{"other_file", "exec userconfig.cfg\r\n", false},
+                      LinkCase{"empty_file", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExecuteTest, TheScriptLinkIgnoresLetterCaseOnBothSides) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  game.Write("autoexec.cfg", "EXEC untitled.CFG\r\n");
+  m.ScriptFileName = "UNTITLED.cfg";
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("autoexec.cfg"), "EXEC untitled.CFG\r\n");
+  EXPECT_EQ(game.Read("config.cfg"), "exec autoexec.cfg\r\n");
+}
+
+TEST_F(ExecuteTest, AnotherScriptsLinkStaysAndOursIsAdded) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  game.Write("autoexec.cfg", "exec buys.cfg\r\n");
+  m.ExecuteScript();
+  EXPECT_EQ(game.Read("autoexec.cfg"), "exec buys.cfg\r\n\r\nexec Untitled.cfg\r\n");
+}
+
+TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  m.ExecuteScript();
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kDone, kDone}));
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+}
+
+TEST_F(ExecuteTest, WithoutConfigCfgTheScriptIsWrittenButNothingLinked) {
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Entries(), std::vector<std::string>{"Untitled.cfg"});
+}
+
+TEST_F(ExecuteTest, AMissingFolderFails) {
+  m.CstrikePath = game.Path() + "nowhere/";
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_TRUE(game.Entries().empty());
+}
+
+TEST_F(ExecuteTest, AnEmptyGameFolderFailsWithoutTouchingTheWorkingFolder) {
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(game.Path());
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  m.CstrikePath.clear();
+  m.ExecuteScript();
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Entries(), std::vector<std::string>{"config.cfg"});
+}
+
+TEST_F(ExecuteTest, AScriptThatCannotBeWrittenFailsBeforeAnyLink) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  std::filesystem::create_directory(game.Path() + "Untitled.cfg");  // a folder where the script goes
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
+  EXPECT_FALSE(game.Exists("autoexec.cfg"));
+}
+
+class RefusedScriptName : public ExecuteTest, public ::testing::WithParamInterface<std::string> {};
+
+// The game's own files are never replaced by a script, and a name is never
+// anything but one plain file name.
+TEST_P(RefusedScriptName, FailsAndChangesNothing) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  game.Write("autoexec.cfg", "exec other.cfg\r\n");
+  m.ScriptFileName = GetParam();
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "exec other.cfg\r\n");
+  EXPECT_EQ(game.Entries(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameConfig, RefusedScriptName,
+                         ::testing::Values("config.cfg", "AUTOEXEC.CFG", "server.cfg", "listenserver.cfg", "",
+                                           "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg"),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ExecuteTest, AFailedAppendToConfigFailsAndLeavesItAsItWas) {
+  const std::string config = Padding();
+  game.Write("config.cfg", config);
+  {
+    FileSizeLimit limit(config.size());  // the script fits, config.cfg cannot grow
+    m.ExecuteScript();
+  }
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Read("config.cfg"), config);
+  EXPECT_FALSE(game.Exists("autoexec.cfg"));
+}
+
+TEST_F(ExecuteTest, AFailedAppendToAutoexecFails) {
+  const std::string autoexec = Padding();
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  game.Write("autoexec.cfg", autoexec);
+  {
+    FileSizeLimit limit(autoexec.size());
+    m.ExecuteScript();
+  }
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Read("autoexec.cfg"), autoexec);
+}
+
+TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  const std::string path = game.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
+  ::chmod(path.c_str(), 0444);
+  if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore file modes";
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
+}
+
+TEST_F(ExecuteTest, AnAutoexecThatIsAFolderFails) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  std::filesystem::create_directory(game.Path() + "autoexec.cfg");
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+}
+
+// ---- ReadConfigBinds ----
+
+class ReadBindsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { m.CstrikePath = game.Path(); }
+  std::vector<std::string> BindsOf(const std::string& config) {
+    game.Write("config.cfg", config);
+    m.ReadConfigBinds();
+    return m.ConfigBinds;
+  }
+  TempDir game;
+  Model m;
+};
+
+struct BindsCase {
+  const char* name;
+  std::string config;  // "\n" line ends
+  std::vector<std::string> keys;
+};
+
+void PrintTo(const BindsCase& c, std::ostream* os) { *os << c.name; }
+
+class BindLines : public ReadBindsTest, public ::testing::WithParamInterface<BindsCase> {};
+
+TEST_P(BindLines, GiveTheirKeys) {
+  EXPECT_EQ(BindsOf(Crlf(GetParam().config)), GetParam().keys);
+  EXPECT_EQ(m.ConfigBindCount(), static_cast<int>(GetParam().keys.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, BindLines,
+    ::testing::Values(
+        BindsCase{"letters_upper_cased", "bind \"w\" \"+forward\"\nbind \"mwheelup\" \"invprev\"\n", {"W", "MWHEELUP"}},
+        BindsCase{"comma_key", "bind \",\" \"buyammo1\"\nbind \"q\" \"lastinv\"\n", {",", "Q"}},
+        BindsCase{"comma_key_at_the_end_without_line_end", "bind \",\" \"buyammo1\"", {","}},
+        BindsCase{"upper_case_word_is_no_bind", "BIND \"w\" \"+forward\"\nBind \"e\" \"+use\"\n", {}},
+        BindsCase{"empty_quotes", "bind \"\" \"x\"\n", {""}},
+        BindsCase{"two_blanks", "bind  \"w\" \"+forward\"\n", {""}},
+        BindsCase{"unquoted_key_kept_as_is", "bind w +forward\n", {" +forward"}},
+        BindsCase{"code_page_letters_upper_cased", "bind \"\xE9\" \"x\"\n", {"\xC9"}},
+        BindsCase{"bare_word_skipped", "bind \"a\" \"x\"\nbind \nbind \"b\" \"y\"\n", {"A", "B"}},
+        // A quoted text that ends in a blank swallows nothing.
+        BindsCase{"alias_ending_in_blank", "alias greet \"say hi \"\nbind \"a\" \"x\"\nbind \"b\" \"y\"\n", {"A", "B"}},
+        BindsCase{"comma_inside_a_command", "bind \"f3\" \"say hi, all \"\nbind \"f4\" \"y\"\nbind \"f5\" \"z\"\n",
+                  {"F3", "F4", "F5"}},
+        // The file ends inside a cut comma-key line: what came before stays.
+        BindsCase{"ends_inside_the_comma_key_line", "bind \"w\" \"+forward\"\nbind \",\"", {"W"}},
+        BindsCase{"ends_right_after_the_cut", "bind \"w\" \"+forward\"\nbind \",", {"W"}},
+        BindsCase{"no_binds", "name \"me\"\nsensitivity \"3\"\n", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadBindsTest, AMissingConfigClearsTheOldBindings) {
+  m.ConfigBinds = {"W", "E"};
+  m.ReadConfigBinds();
+  EXPECT_TRUE(m.ConfigBinds.empty());
+  m.ConfigBinds = {"W"};
+  std::filesystem::create_directory(game.Path() + "config.cfg");
+  m.ReadConfigBinds();
+  EXPECT_TRUE(m.ConfigBinds.empty());
+}
+
+TEST_F(ReadBindsTest, ReadingAgainReplacesTheBindings) {
+  EXPECT_EQ(BindsOf("bind \"w\" \"+forward\"\r\n"), std::vector<std::string>{"W"});
+  EXPECT_EQ(BindsOf("bind \"e\" \"+use\"\r\n"), std::vector<std::string>{"E"});
+}
+
+TEST_F(ReadBindsTest, ManyFieldsAndManyBindsAreAllRead) {
+  std::string config;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 400; ++i) config += "cvar" + std::to_string(i) + " \"1\"\r\n";
+  for (int i = 0; i < 150; ++i) {
+    config += "bind \"k" + std::to_string(i) + "\" \"say " + std::to_string(i) + "\"\r\n";
+    expected.push_back("K" + std::to_string(i));
+  }
+  EXPECT_EQ(BindsOf(config), expected);
+}
+
+// A config.cfg as the game leaves it (binds, then settings), with a few
+// lines the player added by hand at the end. 308 lines.
+const char* const kRealConfig = R"cfg(// This file is overwritten whenever you change your user settings in the game.
+// Add custom configurations to the file "userconfig.cfg".
+
+unbindall
+bind "TAB" "+showscores"
+bind "ENTER" "+attack"
+bind "ESCAPE" "cancelselect"
+bind "SPACE" "+jump"
+bind "'" "+moveup"
+bind "+" "sizeup"
+bind "," "buyammo1"
+bind "-" "sizedown"
+bind "." "buyammo2"
+bind "/" "+movedown"
+bind "0" "slot10"
+bind "1" "slot1"
+bind "2" "slot2"
+bind "3" "slot3"
+bind "4" "slot4"
+bind "5" "slot5"
+bind "6" "slot6"
+bind "7" "slot7"
+bind "8" "slot8"
+bind "9" "slot9"
+bind ";" "+mlook"
+bind "=" "sizeup"
+bind "[" "invprev"
+bind "]" "invnext"
+bind "`" "toggleconsole"
+bind "a" "+moveleft"
+bind "b" "buy"
+bind "c" "radio3"
+bind "d" "+moveright"
+bind "e" "+use"
+bind "f" "impulse 100"
+bind "g" "drop"
+bind "h" "+commandmenu"
+bind "i" "showbriefing"
+bind "j" "cheer"
+bind "k" "+voicerecord"
+bind "l" "showbriefing"
+bind "m" "chooseteam"
+bind "n" "nightvision"
+bind "o" "buyequip"
+bind "q" "lastinv"
+bind "r" "+reload"
+bind "s" "+back"
+bind "t" "impulse 201"
+bind "u" "messagemode2"
+bind "w" "+forward"
+bind "x" "radio2"
+bind "y" "messagemode"
+bind "z" "radio1"
+bind "~" "toggleconsole"
+bind "UPARROW" "+forward"
+bind "DOWNARROW" "+back"
+bind "LEFTARROW" "+left"
+bind "RIGHTARROW" "+right"
+bind "ALT" "+strafe"
+bind "CTRL" "+duck"
+bind "SHIFT" "+speed"
+bind "F1" "autobuy"
+bind "F2" "rebuy"
+bind "F5" "snapshot"
+bind "F6" "save quick"
+bind "F7" "load quick"
+bind "F10" "quit prompt"
+bind "INS" "+klook"
+bind "DEL" "+lookdown"
+bind "PGDN" "+lookdown"
+bind "PGUP" "+lookup"
+bind "END" "centerview"
+bind "MWHEELDOWN" "invnext"
+bind "MWHEELUP" "invprev"
+bind "MOUSE1" "+attack"
+bind "MOUSE2" "+attack2"
+bind "MOUSE3" "+duck"
+bind "PAUSE" "pause"
+_cl_autowepswitch "1"
+_snd_mixahead "0.1"
+ati_npatch "1.0"
+ati_subdiv "2.0"
+bgmvolume "1.000000"
+bottomcolor "6"
+brightness "1"
+cl_allowdownload "1"
+cl_allowupload "1"
+cl_backspeed "400"
+cl_cmdbackup "2"
+cl_cmdrate "101"
+cl_corpsestay "600"
+cl_crosshair_color "50 250 50"
+cl_crosshair_size "auto"
+cl_crosshair_translucent "1"
+cl_dlmax "512"
+cl_download_ingame "1"
+cl_dynamiccrosshair "1"
+cl_forwardspeed "400"
+cl_himodels "0"
+cl_idealpitchscale "0.8"
+cl_lc "1"
+cl_logocolor "#Valve_Orange"
+cl_logofile "lambda"
+cl_lw "1"
+cl_minmodels "0"
+cl_radartype "0"
+cl_righthand "1"
+cl_shadows "1"
+cl_sidespeed "400"
+cl_timeout "60"
+cl_updaterate "101"
+cl_vsmoothing "0.05"
+cl_weather "1"
+con_color "255 180 30"
+console "1.0"
+crosshair "1.000000"
+fps_max "100"
+fps_modem "0.0"
+gamma "2.500000"
+gl_dither "1"
+gl_flipmatrix "0"
+gl_fog "1"
+gl_monolights "0"
+gl_overbright "0"
+gl_polyoffset "4"
+gl_vsync "0"
+hisound "1"
+hpk_maxsize "4"
+hud_capturemouse "1"
+hud_centerid "0"
+hud_draw "1"
+hud_fastswitch "1"
+hud_saytext_internal "1"
+hud_takesshots "0"
+joystick "0"
+lookspring "0.000000"
+lookstrafe "0.000000"
+m_filter "0"
+m_forward "1"
+m_pitch "0.022000"
+m_side "0.8"
+m_yaw "0.022"
+model "gordon"
+mp3fadetime "2.0"
+mp3volume "0.8"
+mp_decals "300"
+name "Player, the Great"
+net_graph "0"
+net_graphpos "1"
+net_scale "5"
+r_bmodelhighfrac "5.0"
+r_detailtextures "0"
+s_a3d "0.0"
+s_automax_distance "30.0"
+s_automin_distance "2.0"
+s_bloat "2.0"
+s_distance "60"
+s_doppler "0.0"
+s_eax "0.0"
+s_leafnum "0"
+s_max_distance "1000.0"
+s_min_distance "8.0"
+s_numpolys "200"
+s_polykeep "1000000000"
+s_polysize "10000000"
+s_refdelay "4"
+s_refgain "0.4"
+s_rolloff "1.0"
+s_verbwet "0.25"
+sensitivity "3.500000"
+skin ""
+spec_autodirector_internal "1"
+spec_drawcone_internal "1"
+spec_drawnames_internal "1"
+spec_drawstatus_internal "1"
+spec_mode_internal "1"
+spec_pip "0"
+suitvolume "0.250000"
+sv_aim "0"
+sv_voiceenable "1"
+team ""
+topcolor "30"
+viewsize "120.000000"
+voice_enable "1"
+voice_forcemicrecord "1"
+voice_modenable "1"
+voice_scale "1"
+volume "0.800000"
+cl_bob "0.01"
+cl_bobcycle "0.8"
+cl_bobup "0.5"
+cl_observercrosshair "1"
+cl_pitchdown "89"
+cl_pitchup "89"
+cl_showfps "0"
+cl_smoothtime "0.1"
+cl_solid_players "1"
+cl_upspeed "320"
+cl_yawspeed "210"
+cl_pitchspeed "225"
+cl_anglespeedkey "0.67"
+cl_movespeedkey "0.52"
+default_fov "90"
+fastsprites "0"
+gl_affinemodels "0"
+gl_clear "0"
+gl_cull "1"
+gl_keeptjunctions "1"
+gl_lightholes "1"
+gl_max_size "512"
+gl_picmip "0"
+gl_playermip "0"
+gl_round_down "3"
+gl_spriteblend "1"
+gl_texturemode "GL_LINEAR_MIPMAP_LINEAR"
+gl_wateramp "0"
+gl_ztrick "0"
+lambert "1.5"
+max_shells "120"
+max_smokepuffs "120"
+mp_footsteps "1"
+r_decals "4096"
+r_drawviewmodel "1"
+r_dynamic "1"
+r_lightmap "0"
+r_mirroralpha "1"
+r_mmx "1"
+r_novis "0"
+r_speeds "0"
+r_wateralpha "1"
+rate "25000"
+room_type "0"
+scr_conspeed "600"
+scr_connectmsg "0"
+scr_ofsx "0"
+scr_ofsy "0"
+scr_ofsz "0"
+showpause "1"
+snd_noextraupdate "0"
+snd_show "0"
+texgamma "2.0"
+tracerblue "0.1"
+tracergreen "0.1"
+traceroffset "30"
+tracerred "0.8"
+tracerspeed "6000"
+v_centermove "0.15"
+v_centerspeed "500"
+vid_d3d "0"
+violence_ablood "1"
+violence_agibs "1"
+violence_hblood "1"
+violence_hgibs "1"
+voice_avggain "0.5"
+voice_maxgain "5"
+voice_profile "0"
+voice_loopback "0"
+voice_overdrive "2"
+voice_overdrivefadetime "0.4"
+voice_showchannels "0"
+voice_showincoming "0"
+zoom_sensitivity_ratio "1.2"
+ex_interp "0.01"
+cl_nosmooth "0"
+cl_fixtimerate "7.5"
+cl_gaitestimation "1"
+cl_gg "0"
+cl_mousegrab "1"
+cl_showevents "0"
+cl_showmessages "0"
+cl_slist "10"
+cl_voicecodec "voice_speex"
+cl_voicequality "5"
+ati_npatch_tess "1"
+gl_ansio "16"
+gl_d3d "0"
+gl_spriteaspect "0"
+hostname "My, Server "
+motdfile "motd.txt"
+mapcyclefile "mapcycle.txt"
+mp_autokick "1"
+mp_autoteambalance "1"
+mp_buytime "1.5"
+mp_c4timer "35"
+mp_flashlight "0"
+mp_forcecamera "0"
+mp_forcechasecam "0"
+mp_freezetime "6"
+mp_friendlyfire "0"
+mp_hostagepenalty "13"
+mp_limitteams "2"
+mp_maxrounds "0"
+mp_roundtime "5"
+mp_startmoney "800"
+mp_timelimit "0"
+mp_tkpunish "0"
+mp_winlimit "0"
+pausable "0"
+sv_cheats "0"
+sv_maxspeed "320"
+sv_password ""
+sv_restart "0"
+sys_ticrate "100"
+maxplayers "16"
+// added by hand
+bind "F3" "say hi, all "
+bind "F4" "say_team rush B"
+bind "KP_ENTER" "+jump"
+)cfg";
+
+const std::vector<std::string> kRealConfigKeys = {
+    "TAB", "ENTER", "ESCAPE", "SPACE", "'", "+", ",", "-", ".", "/",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    ";", "=", "[", "]", "`", "A", "B", "C", "D", "E",
+    "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
+    "Q", "R", "S", "T", "U", "W", "X", "Y", "Z", "~",
+    "UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT", "CTRL", "SHIFT", "F1", "F2", "F5",
+    "F6", "F7", "F10", "INS", "DEL", "PGDN", "PGUP", "END", "MWHEELDOWN", "MWHEELUP",
+    "MOUSE1", "MOUSE2", "MOUSE3", "PAUSE", "F3", "F4", "KP_ENTER",
+};
+
+TEST_F(ReadBindsTest, ARealConfigGivesAllItsKeys) {
+  EXPECT_EQ(BindsOf(Crlf(kRealConfig)), kRealConfigKeys);
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FakeUi.h"
+#include "Model.h"
+#include "TempDir.h"
+
+using halvorn::Model;
+using halvorn::test::FakeUi;
+using halvorn::test::TempDir;
+
+namespace {
+
+// While alive, no file of this process may grow: every write to a file
+// fails, whatever rights the process has.
+class NoFileGrowth {
+ public:
+  NoFileGrowth() {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileGrowth() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+const std::string kFirstRunQuestion =
+    "Thank you for downloading 'Halvorn V2.3'.\r\n\r\nWould you like to view the help files?";
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.ui = &ui;
+    m.ProgramFolder = app.Path();
+    m.ProgramVersion = "2.3";
+  }
+  // A game folder below the game's temporary folder, with a config.cfg.
+  std::string GameFolder(const std::string& name = "cstrike") {
+    game.Write(name + "/config.cfg", "bind \"w\" \"+forward\"\r\n");
+    return game.Path() + name;
+  }
+  TempDir app;
+  TempDir game;
+  FakeUi ui;
+  Model m;
+};
+
+// ---- settings.kt, line 1 ----
+
+struct FolderLineCase {
+  const char* name;
+  std::string suffix;  // appended to the game folder on line 1
+};
+
+void PrintTo(const FolderLineCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredFolder : public SettingsTest, public ::testing::WithParamInterface<FolderLineCase> {};
+
+TEST_P(StoredFolder, EndsWithExactlyOneSlashAndOpensNoDialog) {
+  const std::string folder = GameFolder();
+  app.Write("settings/settings.kt", folder + GetParam().suffix + "\r\n1\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(m.CstrikePath, folder + "/");
+  EXPECT_EQ(m.IncludeConfigBinds, 1);
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_EQ(app.Read("settings/settings.kt"), folder + GetParam().suffix + "\r\n1\r\n");  // left as stored
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredFolder,
+                         ::testing::Values(FolderLineCase{"without_slash", ""}, FolderLineCase{"with_slash", "/"},
+                                           FolderLineCase{"with_two_slashes", "//"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AFolderWithACommaOrQuotesIsReadWhole) {
+  const std::string folder = GameFolder("my \"games\", all/cstrike");
+  app.Write("settings/settings.kt", folder + "\r\n0\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(m.CstrikePath, folder + "/");
+  EXPECT_EQ(m.IncludeConfigBinds, 0);
+  EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(SettingsTest, TheRootKeepsItsOneSlash) {
+  for (const std::string line : {"/", "//"}) {
+    FakeUi local;
+    Model root;
+    root.ui = &local;
+    root.ProgramFolder = app.Path();
+    app.Write("settings/settings.kt", line + "\r\n0\r\n");
+    root.LoadSettings();
+    EXPECT_EQ(root.CstrikePath, "/") << line;
+  }
+}
+
+TEST_F(SettingsTest, TheProgramFolderGetsItsSlash) {
+  std::string folder = app.Path();
+  folder.pop_back();
+  m.ProgramFolder = folder;
+  app.Write("settings/settings.kt", GameFolder() + "\r\n1\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(m.AppPath, app.Path());
+  EXPECT_EQ(m.IncludeConfigBinds, 1);  // the file below it was found
+}
+
+TEST_F(SettingsTest, LoadingFillsTheCatalogues) {
+  app.Write("settings/settings.kt", GameFolder() + "\r\n0\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(m.WeaponCatalogue[3], "13-Desert Eagle ");
+}
+
+// ---- settings.kt, line 2 ----
+
+struct IncludeCase {
+  const char* name;
+  std::string line2;
+  int16_t include;
+};
+
+void PrintTo(const IncludeCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredInclude : public SettingsTest, public ::testing::WithParamInterface<IncludeCase> {};
+
+TEST_P(StoredInclude, OnlyExactlyOneTicksTheBox) {
+  app.Write("settings/settings.kt", GameFolder() + "\r\n" + GetParam().line2);
+  m.IncludeConfigBinds = 1;
+  m.LoadSettings();
+  EXPECT_EQ(m.IncludeConfigBinds, GetParam().include);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredInclude,
+                         ::testing::Values(IncludeCase{"one", "1\r\n", 1}, IncludeCase{"one_without_line_end", "1", 1},
+                                           IncludeCase{"one_with_lf", "1\n", 1}, IncludeCase{"zero", "0\r\n", 0},
+                                           IncludeCase{"two", "2\r\n", 0}, IncludeCase{"blank_one", " 1\r\n", 0},
+                                           IncludeCase{"one_and_text", "1,x\r\n", 0},
+                                           IncludeCase{"empty", "\r\n", 0}, IncludeCase{"missing", "", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no usable folder: the game-folder dialog ----
+
+struct NoFolderCase {
+  const char* name;
+  bool fileExists;
+  std::string content;
+  int16_t include;
+};
+
+void PrintTo(const NoFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class NoStoredFolder : public SettingsTest, public ::testing::WithParamInterface<NoFolderCase> {};
+
+TEST_P(NoStoredFolder, LeavesThePathEmptyAndAsksForTheFolder) {
+  if (GetParam().fileExists) app.Write("settings/settings.kt", GetParam().content);
+  // The working folder holds a config.cfg: an empty path must not find it.
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(GameFolder());
+  m.LoadSettings();
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(m.CstrikePath, "");
+  EXPECT_EQ(m.IncludeConfigBinds, GetParam().include);
+  EXPECT_EQ(ui.events, std::vector<std::string>{"folder-dialog"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, NoStoredFolder,
+                         ::testing::Values(NoFolderCase{"missing_file", false, "", 0},
+                                           NoFolderCase{"empty_file", true, "", 0},
+                                           NoFolderCase{"as_installed", true, "\r\n0\r\n", 0},
+                                           NoFolderCase{"blank_folder_line", true, "\r\n1\r\n", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AFolderWithoutConfigCfgAsksAndTheDialogDecides) {
+  game.Write("empty/readme.txt", "x");
+  app.Write("settings/settings.kt", game.Path() + "empty\r\n1\r\n");
+  const std::string chosen = GameFolder();
+  ui.onFolderDialog = [&] {
+    EXPECT_EQ(m.CstrikePath, game.Path() + "empty/");  // the stored folder, as the dialog opens on it
+    m.CstrikePath = chosen + "/";
+  };
+  m.LoadSettings();
+  EXPECT_EQ(ui.events, std::vector<std::string>{"folder-dialog"});
+  EXPECT_EQ(m.CstrikePath, chosen + "/");
+}
+
+TEST_F(SettingsTest, AFolderNamedConfigCfgIsNoConfigFile) {
+  std::filesystem::create_directories(game.Path() + "odd/config.cfg");
+  app.Write("settings/settings.kt", game.Path() + "odd\r\n0\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(ui.events, std::vector<std::string>{"folder-dialog"});
+}
+
+// ---- writing settings.kt ----
+
+TEST_F(SettingsTest, WritesTheTwoLinesAndReadsThemBack) {
+  m.AppPath = app.Path();
+  const std::string folder = GameFolder("a, b");
+  ASSERT_TRUE(m.WriteSettingsFile(folder, 1));
+  EXPECT_EQ(app.Read("settings/settings.kt"), folder + "\r\n1\r\n");
+  ASSERT_TRUE(m.WriteSettingsFile(folder + "/", 0));
+  EXPECT_EQ(app.Read("settings/settings.kt"), folder + "/\r\n0\r\n");
+
+  Model again;
+  again.ui = &ui;
+  again.ProgramFolder = app.Path();
+  again.LoadSettings();
+  EXPECT_EQ(again.CstrikePath, folder + "/");
+  EXPECT_EQ(again.IncludeConfigBinds, 0);
+}
+
+TEST_F(SettingsTest, WritingCreatesAMissingSettingsFolder) {
+  m.AppPath = app.Path();
+  ASSERT_FALSE(app.Exists("settings"));
+  ASSERT_TRUE(m.WriteSettingsFile("/games/cstrike", 0));
+  EXPECT_EQ(app.Read("settings/settings.kt"), "/games/cstrike\r\n0\r\n");
+  EXPECT_EQ(app.Entries(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsTest, AFailedWriteReportsFalseAndKeepsTheOldFile) {
+  m.AppPath = app.Path();
+  app.Write("settings/settings.kt", "/old\r\n1\r\n");
+  {
+    NoFileGrowth full;
+    EXPECT_FALSE(m.WriteSettingsFile("/new", 0));
+  }
+  EXPECT_EQ(app.Read("settings/settings.kt"), "/old\r\n1\r\n");
+  EXPECT_EQ(std::filesystem::directory_iterator(app.Path() + "settings")->path().filename(), "settings.kt");
+}
+
+TEST_F(SettingsTest, NoSettingsFolderCanBeMadeReportsFalse) {
+  m.AppPath = app.Path();
+  app.Write("settings", "a file where the folder should be");
+  EXPECT_FALSE(m.WriteSettingsFile("/games", 0));
+  EXPECT_EQ(app.Read("settings"), "a file where the folder should be");
+}
+
+TEST_F(SettingsTest, AFolderWithALineEndIsNotWritten) {
+  m.AppPath = app.Path();
+  app.Write("settings/settings.kt", "/old\r\n1\r\n");
+  EXPECT_FALSE(m.WriteSettingsFile("/games\r\n1", 0));
+  EXPECT_FALSE(m.WriteSettingsFile("/games\n", 0));
+  EXPECT_EQ(app.Read("settings/settings.kt"), "/old\r\n1\r\n");
+}
+
+// ---- first run ----
+
+TEST_F(SettingsTest, FlagZeroAsksNothing) {
+  m.AppPath = app.Path();
+  app.Write("settings/auto.kt", "0\r\n");
+  m.FirstRunCheck();
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_EQ(app.Read("settings/auto.kt"), "0\r\n");
+}
+
+TEST_F(SettingsTest, NoOrUnreadableFlagAsksNothingAndCreatesNothing) {
+  m.AppPath = app.Path();
+  m.FirstRunCheck();
+  EXPECT_FALSE(app.Exists("settings"));
+  app.Write("settings/auto.kt", "");
+  m.FirstRunCheck();
+  app.Write("settings/auto.kt", "yes\r\n");
+  m.FirstRunCheck();
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_EQ(app.Read("settings/auto.kt"), "yes\r\n");
+}
+
+struct FirstRunCase {
+  const char* name;
+  std::string answer;
+  bool help;
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstRun : public SettingsTest, public ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstRun, AsksOnceClearsTheFlagThenShowsHelpOnYes) {
+  m.AppPath = app.Path();
+  app.Write("settings/auto.kt", "1\r\n");
+  ui.answers = {GetParam().answer};
+  ui.onHelp = [&] { EXPECT_EQ(app.Read("settings/auto.kt"), "0\r\n"); };
+  m.FirstRunCheck();
+  std::vector<std::string> expected = {"prompt:" + kFirstRunQuestion};
+  if (GetParam().help) expected.push_back("help");
+  EXPECT_EQ(ui.events, expected);
+  EXPECT_EQ(app.Read("settings/auto.kt"), "0\r\n");
+  EXPECT_EQ(m.HelpRequested, 0);
+
+  m.FirstRunCheck();  // asked once only
+  EXPECT_EQ(ui.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FirstRun,
+                         ::testing::Values(FirstRunCase{"yes", "1", true}, FirstRunCase{"no", "0", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AnyNonZeroFlagAsks) {
+  m.AppPath = app.Path();
+  app.Write("settings/auto.kt", "-1\r\n");
+  ui.answers = {"0"};
+  m.FirstRunCheck();
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{kFirstRunQuestion});
+}
+
+TEST_F(SettingsTest, YesOpensHelpEvenWhenTheFlagCannotBeCleared) {
+  m.AppPath = app.Path();
+  app.Write("settings/auto.kt", "1\r\n");
+  ui.answers = {"1"};
+  {
+    NoFileGrowth full;
+    m.FirstRunCheck();
+  }
+  EXPECT_EQ(ui.events, (std::vector<std::string>{"prompt:" + kFirstRunQuestion, "help"}));
+  EXPECT_EQ(app.Read("settings/auto.kt"), "1\r\n");  // asked again next time
+  EXPECT_EQ(m.HelpRequested, 0);
+}
+
+}  // namespace
