@@ -182,7 +182,7 @@ class Model : public ScriptDocument {
 
   // --- names ---
   // A script file name must be a plain name: not empty, not "." or "..", and
-  // free of "/", "\", control characters, ";" and double quotes.
+  // free of "/", "\", control characters, ";", "," and double quotes.
   static bool IsPlainFileName(const std::string& name);
   // The game's own configuration files, which no script may replace
   // (config.cfg, listenserver.cfg, server.cfg, autoexec.cfg, any case).

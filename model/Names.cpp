@@ -21,7 +21,9 @@ bool Model::IsPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (const char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
-    if (ch == '/' || ch == '\\' || ch == ';' || ch == '"' || IsControlByte(c)) return false;
+    // A comma would split the name where the game's files are read back field
+    // by field, so the link in autoexec.cfg would never be found again.
+    if (ch == '/' || ch == '\\' || ch == ';' || ch == '"' || ch == ',' || IsControlByte(c)) return false;
   }
   return true;
 }

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, PlainFileNames,
     ::testing::Values(NameCase{"ordinary", "Untitled.cfg", true}, NameCase{"blanks_and_dashes", "my buys - v2.cfg", true},
                       NameCase{"accented", "J\xF6rg.cfg", true}, NameCase{"euro_sign", "\x80.cfg", true},
-                      NameCase{"comma", "a,b.cfg", true}, NameCase{"three_dots", "...", true},
+                      NameCase{"comma", "a,b.cfg", false}, NameCase{"three_dots", "...", true},
                       NameCase{"empty", "", false}, NameCase{"dot", ".", false}, NameCase{"dotdot", "..", false},
                       NameCase{"slash", "sub/x.cfg", false}, NameCase{"parent", "../x.cfg", false},
                       NameCase{"backslash", "sub\\x.cfg", false}, NameCase{"semicolon", "a;quit.cfg", false},
