@@ -65,7 +65,6 @@ QImage RenderNineSlice(const QImage& cell, QSize size) {
 XpCmdButton::XpCmdButton(QWidget* parent) : QWidget(parent), strip_(PushButtonStrip()) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_Hover, false);
 
   label_ = MakeCaptionLabel(this);
   poll_ = new HoverPoll(
