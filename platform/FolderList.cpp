@@ -22,29 +22,6 @@ constexpr int kLevelRole = Qt::UserRole + 1;
 constexpr int kOpenRole = Qt::UserRole + 2;
 constexpr int kIndentPixels = 7;
 
-// An absolute path with single slashes, no "." or ".." and no trailing
-// slash; empty for a relative or empty path.
-QString Normalized(const QString& path) {
-  if (!path.startsWith(QLatin1Char('/'))) return {};
-  QStringList parts;
-  for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-    if (part == QLatin1String(".")) continue;
-    if (part == QLatin1String("..")) {
-      if (!parts.isEmpty()) parts.removeLast();
-      continue;
-    }
-    parts << part;
-  }
-  return QLatin1Char('/') + parts.join(QLatin1Char('/'));
-}
-
-bool CanRead(const QString& folder) {
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-  if (dir == nullptr) return false;
-  ::closedir(dir);
-  return true;
-}
-
 QStringList Subfolders(const QString& folder) {
   QStringList names =
       QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
@@ -100,6 +77,27 @@ class IndentDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QString FolderList::Normalized(const QString& path) {
+  if (!path.startsWith(QLatin1Char('/'))) return {};
+  QStringList parts;
+  for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String(".")) continue;
+    if (part == QLatin1String("..")) {
+      if (!parts.isEmpty()) parts.removeLast();  // nothing lies above the root
+      continue;
+    }
+    parts << part;
+  }
+  return QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+bool FolderList::CanRead(const QString& folder) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (dir == nullptr) return false;
+  ::closedir(dir);
+  return true;
+}
 
 FolderList::FolderList(QWidget* parent) : QWidget(parent), view_(new QListWidget(this)) {
   auto* layout = new QHBoxLayout(this);

@@ -20,6 +20,12 @@ class FolderList : public QWidget {
   // Starts at the user's home folder (the root when that cannot be read).
   explicit FolderList(QWidget* parent = nullptr);
 
+  // `path` made absolute-clean: single slashes, no "." or "..", no trailing
+  // slash except for the root; empty for an empty or relative path.
+  static QString Normalized(const QString& path);
+  // True when `folder` exists and its entries can be read.
+  static bool CanRead(const QString& folder);
+
   QString Path() const { return path_; }
   // Makes `path` the current folder and lists it. False, and nothing
   // changes, when the path is not absolute or the folder does not exist or
