@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "FolderList.h"
@@ -35,6 +36,22 @@ class FileView : public QListWidget {
   }
 };
 
+// Rows a little taller than the text.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    return {size.width() + 2, std::max(size.height(), option.fontMetrics.height() + 2)};
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem shifted = option;
+    shifted.rect.adjust(1, 0, 0, 0);
+    QStyledItemDelegate::paint(painter, shifted, index);
+  }
+};
+
 }  // namespace
 
 FileList::FileList(QWidget* parent) : QWidget(parent), view_(new FileView(this)) {
@@ -46,9 +63,14 @@ FileList::FileList(QWidget* parent) : QWidget(parent), view_(new FileView(this))
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setUniformItemSizes(true);
+  view_->setItemDelegate(new RowDelegate(view_));
   QPalette palette = view_->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, QColor(49, 106, 197));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
   view_->setPalette(palette);
   setFocusProxy(view_);
   setFocusPolicy(Qt::StrongFocus);

@@ -53,7 +53,9 @@ QIcon FolderIcon(bool open) {
     p.setPen(QColor(255, 244, 200));
     p.drawLine(2, 5, 13, 5);
   }
-  return QIcon(pixmap);
+  QIcon icon(pixmap);
+  icon.addPixmap(pixmap, QIcon::Selected);  // no tint on the current folder
+  return icon;
 }
 
 // Shifts each row right by its level; the selection mark covers the
@@ -113,8 +115,13 @@ FolderList::FolderList(QWidget* parent) : QWidget(parent), view_(new QListWidget
   QPalette palette = view_->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, QColor(49, 106, 197));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
   view_->setPalette(palette);
   view_->installEventFilter(this);
+  view_->viewport()->installEventFilter(this);
   setFocusProxy(view_);
   setFocusPolicy(Qt::StrongFocus);
   connect(view_, &QListWidget::itemDoubleClicked, this,
@@ -130,7 +137,9 @@ void FolderList::paintEvent(QPaintEvent*) {
 }
 
 bool FolderList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::KeyPress) {
+  if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+    ShowCurrent();  // the rows that fit have changed
+  } else if (watched == view_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       OpenRow(view_->currentRow());
@@ -175,6 +184,15 @@ void FolderList::Rebuild(const QStringList& subfolders) {
   for (const QString& name : subfolders) add(name, prefix + name, current + 1, false);
 
   view_->setCurrentRow(current);
+  ShowCurrent();
+}
+
+void FolderList::ShowCurrent() {
+  // The parent above the current folder where there is room, the subfolders
+  // below it.
+  const int current = CurrentRow();
+  if (current >= view_->count()) return;
+  view_->scrollToItem(view_->item(std::max(0, current - 1)), QAbstractItemView::PositionAtTop);
   view_->scrollToItem(view_->item(current));
 }
 

@@ -56,6 +56,7 @@ class FolderList : public QWidget {
 
  private:
   void Rebuild(const QStringList& subfolders);
+  void ShowCurrent();
 
   QListWidget* view_;
   QString path_;

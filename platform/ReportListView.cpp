@@ -1,8 +1,11 @@
 #include "ReportListView.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include "Fonts.h"
@@ -37,6 +40,28 @@ class RowView : public QTreeWidget {
   }
 };
 
+// Rows a little taller than the text, and the text kept off the cell's left
+// edge; a selected row stays marked across the gaps.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, option.palette.highlight());
+    QStyleOptionViewItem shifted = option;
+    shifted.rect.adjust(kPadding, 0, 0, 0);
+    QStyledItemDelegate::paint(painter, shifted, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    return {size.width() + kPadding, std::max(size.height(), option.fontMetrics.height() + 3)};
+  }
+
+ private:
+  static constexpr int kPadding = 3;
+};
+
 }  // namespace
 
 ReportListView::ReportListView(QWidget* parent) : QWidget(parent), view_(new RowView(this)) {
@@ -58,6 +83,7 @@ ReportListView::ReportListView(QWidget* parent) : QWidget(parent), view_(new Row
   view_->setTextElideMode(Qt::ElideRight);
   view_->setFrameShape(QFrame::NoFrame);
   view_->setFont(TahomaFont());
+  view_->setItemDelegate(new CellDelegate(view_));
   view_->header()->setStretchLastSection(false);
   view_->header()->setMinimumSectionSize(0);
   view_->header()->setSectionResizeMode(QHeaderView::Interactive);

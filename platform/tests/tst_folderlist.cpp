@@ -100,6 +100,22 @@ class TestFolderList : public QObject {
     }
   }
 
+  // A short list shows the parent of the current folder on top and the
+  // subfolders under the current folder.
+  void aShortListShowsTheParentAndTheSubfolders() {
+    QWidget window;
+    window.resize(400, 300);
+    auto* list = new FolderList(&window);
+    list->setGeometry(16, 136, 225, 81);  // the game-folder dialog's list
+    QVERIFY(list->SetPath(base_));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect visible = list->View()->viewport()->rect();
+    const int current = list->CurrentRow();
+    QCOMPARE(list->View()->indexAt(QPoint(5, 2)).row(), current - 1);
+    QVERIFY(visible.contains(list->View()->visualItemRect(list->View()->item(current + 1))));
+  }
+
   void theRootIsTheOnlyOpenRowAtTheRoot() {
     FolderList list;
     QVERIFY(list.SetPath("/"));
