@@ -129,6 +129,7 @@ class TestXpCanvas : public QObject {
     FramedWindow f(QSize(W, H));
     f.Shown();
     f.frame->SetCaption(QString());
+    f.frame->SetFocus();  // the active look, whatever the watches saw meanwhile
     const FramePieces& p = ActiveFramePieces();
     const QImage shot = Shot(f.frame);
     QCOMPARE(shot.size(), QSize(W, H));
