@@ -1,8 +1,20 @@
-// Halvorn's entry point. The windows are still to come; until then the
-// program reports that and exits.
-#include <cstdio>
+// Halvorn's entry point: the program starts with its splash, which runs the
+// start-up and opens the main window; the program ends from the main window.
+#include <QApplication>
 
-int main() {
-  std::puts("Halvorn: the program's windows are not built yet; run scripts/test to check the model.");
-  return 0;
+#include "App.h"
+#include "Fonts.h"
+#include "Model.h"
+#include "QtText.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  halvorn::platform::LoadFonts();
+
+  halvorn::Model model;
+  model.ProgramFolder = halvorn::platform::FromQString(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
+
+  halvorn::windows::App app(model);
+  app.Start();
+  return QApplication::exec();
 }

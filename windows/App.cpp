@@ -1,0 +1,106 @@
+#include "App.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include "GameFolderDialog.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "MessageWindows.h"
+#include "QtText.h"
+#include "ReportListView.h"
+#include "SplashWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace halvorn::windows {
+
+using platform::FromQString;
+using platform::ToQString;
+
+App::App(Model& model) : model_(model) { model_.ui = this; }
+
+App::~App() {
+  if (model_.ui == this) model_.ui = nullptr;
+}
+
+MainWindow* App::Main() {
+  if (!main_) {
+    // Built first and kept, then loaded: anything its load step reaches may
+    // already ask for it.
+    main_ = std::make_unique<MainWindow>(*this);
+  }
+  return main_.get();
+}
+
+void App::Start() {
+  auto* splash = new SplashWindow(*this);
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+}
+
+void App::ShowModal(QDialog& dialog) { dialog.exec(); }
+
+void App::Quit() {
+  if (ending_) return;
+  ending_ = true;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) w->close();
+  }
+  emit Ended();
+  QCoreApplication::exit(0);
+}
+
+void App::SetMainFileName(const std::string& name) { Main()->LBL_FileName->setText(ToQString(name)); }
+
+// ---------------------------------------------------------------- the seam
+
+void App::FillMainList(const std::vector<ListRow>& rows) {
+  QList<QStringList> texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const ListRow& row : rows) texts.append({ToQString(row.key), ToQString(row.kind), ToQString(row.details)});
+  Main()->LST_All->SetRows(texts);
+}
+
+void App::ShowMessageBox(const std::string& text) {
+  MsgBoxWindow box(*this);
+  box.SetMessage(ToQString(text));
+  ShowModal(box);
+}
+
+std::string App::ShowPromptBox(const std::string& text) {
+  if (!prompt_) prompt_ = std::make_unique<PromptWindow>(*this);
+  prompt_->SetMessage(ToQString(text));
+  prompt_->setResult(QDialog::Rejected);
+  ShowModal(*prompt_);
+  if (prompt_->result() != QDialog::Accepted) {
+    // Closed without Yes or No: the window is gone, and reading its answer
+    // loads it afresh with its first answer, "0".
+    prompt_.reset();
+    prompt_ = std::make_unique<PromptWindow>(*this);
+  }
+  return FromQString(prompt_->Reply());
+}
+
+void App::ShowGameFolderDialog() {
+  GameFolderDialog dialog(*this);
+  ShowModal(dialog);
+}
+
+void App::ShowHelpViewer() {
+  HelpWindow dialog(*this);
+  ShowModal(dialog);
+}
+
+int App::IncludeBindsValue() { return Main()->CHK_Config->isChecked() ? 1 : 0; }
+
+void App::CloseLoadDialog() {
+  // The New/Load dialog closes itself after a load once it is part of the
+  // program; until then there is nothing to close.
+}
+
+}  // namespace halvorn::windows

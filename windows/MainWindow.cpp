@@ -1,0 +1,323 @@
+#include "MainWindow.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "App.h"
+#include "Artwork.h"
+#include "Fonts.h"
+#include "Geometry.h"
+#include "QtText.h"
+#include "ReportListView.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+#include "XpTopButtons.h"
+
+namespace halvorn::windows {
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+namespace {
+
+constexpr const char* kNoConfigMessage =
+    "'Config.cfg' was not found in the current load/save directory.\r\n\r\n"
+    "Use the 'CONFIG' button on the main screen to locate the proper directory.";
+constexpr const char* kQuitQuestion = "Are you sure you would like to quit?";
+
+// The design widths of the list's columns, in twips.
+constexpr int kKeyColumnWidth = 800;
+constexpr int kKindColumnWidth = 1400;
+constexpr int kDetailsColumnWidth = 4400;
+
+}  // namespace
+
+MainWindow::MainWindow(App& app, QWidget* parent)
+    : QWidget(parent, FramelessWindowFlags()), app_(app), model_(app.model()) {
+  xp_canvas1 = DressWindow(this, WindowSpec{QStringLiteral("FRM_Main"), QStringLiteral("Halvorn"), kDesignWidth,
+                                            kDesignHeight, false});
+  setMinimumSize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
+
+  // A zero-size picture box on the window itself, first in the tab order.
+  Picture1 = new QWidget(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setGeometry(0, 0, 0, 0);
+
+  QWidget* f = xp_canvas1;
+  const LabelStyle heading{.bold = true};
+
+  // The left column.
+  Image2 = MakePicture(f, QStringLiteral("Image2"), MainSidebar(), 60, 360, 2385, 8565);
+  Shape2 = MakeShape(f, QStringLiteral("Shape2"), QColor(kSidebarBottomColour), 30, 8640, 2415, 255);
+
+  Label1[1] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 1), QStringLiteral("Options Menu"), 360, 660, 1335,
+                        255, heading);
+  const char* const options[] = {"New / Load", "Save", "Bind Listing", "Execute", "Help"};
+  for (int i = 5; i <= 9; ++i)
+    CMD_Menu[i] = MakeButton(f, ArrayName(QStringLiteral("CMD_Menu"), i), QString::fromLatin1(options[i - 5]), 840,
+                             1080 + (i - 5) * 480, 1215, 375);
+
+  Label1[0] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 0), QStringLiteral("New Script"), 360, 3885, 1335,
+                        255, heading);
+  const char* const adds[] = {"Add Buy Script", "Add Radio Script", "Add Chat Script", "Add Specialty Script",
+                              "Add Custom Script"};
+  for (int i = 0; i <= 4; ++i)
+    CMD_Menu[i] = MakeButton(f, ArrayName(QStringLiteral("CMD_Menu"), i), QString::fromLatin1(adds[i]), 360,
+                             4320 + i * 480, 1695, 375);
+
+  Label1[3] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 3), QStringLiteral("Edit Menu"), 360, 7080, 1335,
+                        255, heading);
+  CMD_Edit = MakeButton(f, QStringLiteral("CMD_Edit"), QStringLiteral("Edit"), 840, 7560, 1215, 375);
+  CMD_Trash = MakeButton(f, QStringLiteral("CMD_Trash"), QStringLiteral("Trash"), 840, 8040, 1215, 375);
+
+  // The right-hand panel; it lies under the left column's right edge.
+  Shape1 = MakeShape(f, QStringLiteral("Shape1"), Qt::white, 2400, 360, 7335, 8535);
+  Shape1->stackUnder(Image2);
+  Shape2->stackUnder(Image2);
+
+  Label1[2] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 2), QStringLiteral("Script Filename:"), 2640, 660,
+                        1455, 255, heading);
+  LBL_FileName = MakeLabel(f, QStringLiteral("LBL_FileName"), QStringLiteral("FileName"), 4080, 660, 2295, 255,
+                           LabelStyle{.wrap = false});
+
+  CHK_Config = new QCheckBox(QStringLiteral("Include Binds From"), f);
+  CHK_Config->setObjectName(QStringLiteral("CHK_Config"));
+  CHK_Config->setFont(platform::TahomaFont(8.25));
+  CHK_Config->setAutoFillBackground(true);
+  {
+    QPalette pal = CHK_Config->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    CHK_Config->setPalette(pal);
+  }
+  PlaceTwips(CHK_Config, 6720, 660, 1695, 255);
+  CMD_Find = MakeButton(f, QStringLiteral("CMD_Find"), QStringLiteral("Config"), 8400, 600, 1095, 375);
+
+  Image1 = MakePicture(f, QStringLiteral("Image1"), HeaderBar(), 2640, 1200, 6855, 300);
+  Label1[4] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 4),
+                        QStringLiteral("Bind Key    Script Type             Details"), 2730, 1250, 2775, 255,
+                        LabelStyle{.wrap = false});
+
+  LST_All = new platform::ReportListView(f);
+  LST_All->setObjectName(QStringLiteral("LST_All"));
+  LST_All->setFont(platform::TahomaFont(8.25));
+  PlaceTwips(LST_All, 2640, 1560, 6855, 7095);
+  LST_All->SetColumnWidthTwips(1, kKeyColumnWidth);
+  LST_All->SetColumnWidthTwips(2, kKindColumnWidth);
+  LST_All->SetColumnWidthTwips(3, kDetailsColumnWidth);
+
+  CMD_Minimize = MakeGlyph(f, QStringLiteral("CMD_Minimize"), xp::XpTopButtons::kMinimise, 8520, 60);
+  CMD_Maximize = MakeGlyph(f, QStringLiteral("CMD_Maximize"), xp::XpTopButtons::kMaximise, 8880, 60);
+  CMD_Quit = MakeGlyph(f, QStringLiteral("CMD_Quit"), xp::XpTopButtons::kClose, 9285, 60);
+
+  setTabOrder(Picture1, xp_canvas1);
+
+  for (int i = 0; i < static_cast<int>(CMD_Menu.size()); ++i)
+    connect(CMD_Menu[i], &xp::XpCmdButton::Click, this, [this, i] { CMD_Menu_Click(i); });
+  connect(CMD_Edit, &xp::XpCmdButton::Click, this, &MainWindow::CMD_Edit_Click);
+  connect(CMD_Trash, &xp::XpCmdButton::Click, this, &MainWindow::CMD_Trash_Click);
+  connect(CMD_Find, &xp::XpCmdButton::Click, this, &MainWindow::CMD_Find_Click);
+  connect(CMD_Minimize, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Minimize_Click);
+  connect(CMD_Maximize, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Maximize_Click);
+  connect(CMD_Quit, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Quit_Click);
+  // Every change of the box's value, by the user or by the program, runs its
+  // handler.
+  connect(CHK_Config, &QCheckBox::toggled, this, [this] { CHK_Config_Click(); });
+
+  CentreOnScreen(this);
+  Form_Resize();
+  Form_Load();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void MainWindow::Form_Load() {
+  if (model_.ConfigBindCount() == 0) model_.IncludeConfigBinds = 0;
+  // Ticking runs the box's handler, which stores the choice again; leaving
+  // the box unticked runs nothing.
+  CHK_Config->setChecked(model_.IncludeConfigBinds != 0);
+}
+
+void MainWindow::Form_Activate() { xp_canvas1->SetFocus(); }
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return QWidget::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void MainWindow::Form_Resize() {
+  // The layout is for the normal and maximised states.
+  if (windowState() & Qt::WindowMinimized) return;
+
+  const int W = PixelsToTwips(width());
+  if (W < kDesignWidth) {
+    resize(TwipsToPixels(kDesignWidth), height());
+    return;
+  }
+  const int H = PixelsToTwips(height());
+  if (H < kDesignHeight) {
+    resize(width(), TwipsToPixels(kDesignHeight));
+    return;
+  }
+
+  xp_canvas1->setGeometry(0, 0, width(), height());
+  PlaceTwips(Shape1, 2400, 360, W - 2000, H);
+  PlaceTwips(Shape2, 30, 8640, 2415, H - 8650);
+  const int quitLeft = W - 500;
+  const int maximizeLeft = quitLeft - 350;
+  const int minimizeLeft = maximizeLeft - 370;
+  CMD_Quit->move(TwipsToPixels(quitLeft), TwipsToPixels(60));
+  CMD_Maximize->move(TwipsToPixels(maximizeLeft), TwipsToPixels(60));
+  CMD_Minimize->move(TwipsToPixels(minimizeLeft), TwipsToPixels(60));
+  PlaceTwips(CMD_Find, W - 1315, 600, 1095, 375);
+  PlaceTwips(CHK_Config, W - 3075, 660, 1695, 255);
+  PlaceTwips(LST_All, 2640, 1560, W - 2900, H - 1750);
+  LST_All->SetColumnWidthTwips(3, W - kDesignWidth + kDetailsColumnWidth);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closed by the window system: the same question as the close glyph; the
+  // program never goes on without its main window.
+  if (app_.Ending()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  CMD_Quit_Click();
+}
+
+// ---------------------------------------------------------------- menus
+
+void MainWindow::CMD_Menu_Click(int Index) {
+  switch (Index) {
+    case 0: model_.BuyEditIndex = static_cast<int16_t>(model_.BuyCount + 1); ShowEditor(ScriptKind::Buy); break;
+    case 1: model_.RadioEditIndex = static_cast<int16_t>(model_.RadioCount + 1); ShowEditor(ScriptKind::Radio); break;
+    case 2: model_.ChatEditIndex = static_cast<int16_t>(model_.ChatCount + 1); ShowEditor(ScriptKind::Chat); break;
+    case 3:
+      model_.SpecialEditIndex = static_cast<int16_t>(model_.SpecialCount + 1);
+      ShowEditor(ScriptKind::Specialty);
+      break;
+    case 4:
+      model_.CustomEditIndex = static_cast<int16_t>(model_.CustomCount + 1);
+      ShowEditor(ScriptKind::Custom);
+      break;
+    case 5: break;  // New / Load: its dialog comes later
+    case 6: break;  // Save: its dialog comes later
+    case 7: break;  // Bind Listing: its window comes later
+    case 8: model_.ExecuteScript(); break;
+    case 9: app_.ShowHelpViewer(); break;
+    default: break;
+  }
+}
+
+void MainWindow::ShowEditor(ScriptKind) {
+  // The script editors are not part of the program yet; the edit position is
+  // set for them all the same.
+}
+
+bool MainWindow::SelectedScript(ScriptKind& kind, int& row) const {
+  if (LST_All->Count() == 0) return false;
+  const int p = LST_All->SelectedPosition();
+  if (p < 1) return false;
+  const QString K = LST_All->ItemText(p, 2);
+
+  bool known = false;
+  for (ScriptKind k : kAllKinds) {
+    if (K == QString::fromLatin1(KindText(k))) {
+      kind = k;
+      known = true;
+    }
+  }
+  if (!known) return false;
+
+  // The list holds each kind's rows together and in table order, so the
+  // selected row's place among the rows of its kind is its table row.
+  int n = 0;
+  for (int i = 1; i <= p; ++i)
+    if (LST_All->ItemText(i, 2) == K) ++n;
+  row = n;
+  return true;
+}
+
+void MainWindow::CMD_Edit_Click() {
+  ScriptKind kind{};
+  int n = 0;
+  if (!SelectedScript(kind, n)) return;
+  model_.EditIndex(kind) = static_cast<int16_t>(n);
+  ShowEditor(kind);
+}
+
+void MainWindow::CMD_Trash_Click() {
+  ScriptKind kind{};
+  int n = 0;
+  if (!SelectedScript(kind, n)) return;
+  int16_t& count = model_.Count(kind);
+  // A list that no longer matches the table removes nothing.
+  if (n < 1 || n > count) return;
+
+  const auto moveUp = [&](auto& table, int columns) {
+    for (int i = n + 1; i <= count; ++i)
+      for (int c = 1; c <= columns; ++c) table(i - 1, c) = table(i, c);
+  };
+  switch (kind) {
+    case ScriptKind::Buy: moveUp(model_.BuyScripts, 10); break;
+    case ScriptKind::Radio: moveUp(model_.RadioScripts, 2); break;
+    case ScriptKind::Chat: moveUp(model_.ChatScripts, 3); break;
+    case ScriptKind::Specialty: moveUp(model_.SpecialScripts, 2); break;
+    case ScriptKind::Custom:
+      // A custom script is its name, key, line count and its own lines.
+      for (int i = n + 1; i <= count; ++i) {
+        const int lines = std::clamp(model_.CustomLineCount(i), 0, kMaxCustomLines);
+        for (int c = 1; c <= 3 + lines; ++c) model_.CustomScripts(i - 1, c) = model_.CustomScripts(i, c);
+      }
+      break;
+  }
+  --count;
+  model_.RefreshList();
+}
+
+// ---------------------------------------------------------------- settings
+
+void MainWindow::CHK_Config_Click() {
+  if (CHK_Config->isChecked() && model_.ConfigBindCount() == 0) {
+    model_.ShowMessage(kNoConfigMessage);
+    // Unticking runs this handler once more, for the unticked box.
+    CHK_Config->setChecked(false);
+  }
+  const int16_t value = CHK_Config->isChecked() ? 1 : 0;
+  // A settings file that cannot be written is not reported; the choice still
+  // holds for this run.
+  model_.WriteSettingsFile(model_.CstrikePath, value);
+  model_.IncludeConfigBinds = value;
+}
+
+void MainWindow::CMD_Find_Click() { app_.ShowGameFolderDialog(); }
+
+// ---------------------------------------------------------------- glyphs
+
+void MainWindow::CMD_Maximize_Click() {
+  if (CMD_Maximize->Value() == xp::XpTopButtons::kMaximise) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    CMD_Maximize->SetValue(xp::XpTopButtons::kRestore);
+  } else {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    CMD_Maximize->SetValue(xp::XpTopButtons::kMaximise);
+  }
+}
+
+void MainWindow::CMD_Minimize_Click() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void MainWindow::CMD_Quit_Click() {
+  if (model_.Prompt(kQuitQuestion) == "1") app_.Quit();
+}
+
+}  // namespace halvorn::windows

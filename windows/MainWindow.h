@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the list of the open document's scripts, the file name,
+// the "Include Binds From" choice, the options, add and edit menus, and the
+// title-bar glyphs. It stays loaded from start-up to the end of the program;
+// it keeps no data of its own and works on the model directly.
+#include <QWidget>
+#include <array>
+
+#include "Model.h"
+#include "WindowKit.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace halvorn::platform {
+class ReportListView;
+}
+
+namespace halvorn::xp {
+class XpCanvas;
+class XpCmdButton;
+class XpTopButtons;
+}  // namespace halvorn::xp
+
+namespace halvorn::windows {
+
+class App;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Design (and minimum) client size in twips.
+  static constexpr int kDesignWidth = 9735;
+  static constexpr int kDesignHeight = 8895;
+
+  // Builds the window and runs its load step; it is not shown.
+  explicit MainWindow(App& app, QWidget* parent = nullptr);
+
+  App& app() const { return app_; }
+
+  // The controls, by their names.
+  xp::XpCanvas* xp_canvas1 = nullptr;
+  QWidget* Picture1 = nullptr;
+  PictureBox* Image2 = nullptr;
+  FilledShape* Shape2 = nullptr;
+  FilledShape* Shape1 = nullptr;
+  std::array<QLabel*, 5> Label1{};
+  std::array<xp::XpCmdButton*, 10> CMD_Menu{};
+  xp::XpCmdButton* CMD_Edit = nullptr;
+  xp::XpCmdButton* CMD_Trash = nullptr;
+  QLabel* LBL_FileName = nullptr;
+  QCheckBox* CHK_Config = nullptr;
+  xp::XpCmdButton* CMD_Find = nullptr;
+  PictureBox* Image1 = nullptr;
+  platform::ReportListView* LST_All = nullptr;
+  xp::XpTopButtons* CMD_Minimize = nullptr;
+  xp::XpTopButtons* CMD_Maximize = nullptr;
+  xp::XpTopButtons* CMD_Quit = nullptr;
+
+  // The handlers, callable as the events call them.
+  void CMD_Menu_Click(int Index);
+  void CMD_Edit_Click();
+  void CMD_Trash_Click();
+  void CHK_Config_Click();
+  void CMD_Find_Click();
+  void CMD_Maximize_Click();
+  void CMD_Minimize_Click();
+  void CMD_Quit_Click();
+  void Form_Resize();
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Activate();
+  // The kind and table row of the selected list row; false when the list
+  // is empty, nothing is selected or the row names no script.
+  bool SelectedScript(ScriptKind& kind, int& row) const;
+  // Opens the editor of `kind` on its edit position. The editors come later.
+  void ShowEditor(ScriptKind kind);
+
+  App& app_;
+  Model& model_;
+};
+
+}  // namespace halvorn::windows

@@ -1,0 +1,57 @@
+#pragma once
+// The program's own message box and yes/no prompt. Both are small fixed-size
+// dialogs placed over the main window when they load: the information sign,
+// the text (wrapped at the label's width, cut at its height) and the buttons.
+//
+// The message box is made afresh for every message and closes on "Continue".
+// The prompt is made once and kept: "Yes" and "No" set the hidden answer label
+// to "1" or "0" and hide the window, which keeps the place it was first given.
+#include <QLabel>
+
+#include "WindowKit.h"
+
+namespace halvorn::xp {
+class XpCmdButton;
+}
+
+namespace halvorn::windows {
+
+class MsgBoxWindow : public FramedDialog {
+  Q_OBJECT
+ public:
+  explicit MsgBoxWindow(App& app, QWidget* parent = nullptr);
+
+  // Sets the message (CR LF breaks lines).
+  void SetMessage(const QString& text);
+
+  FilledShape* Shape1 = nullptr;
+  PictureBox* Image1 = nullptr;
+  QLabel* LBL_Msg = nullptr;
+  xp::XpCmdButton* CMD_Continue = nullptr;
+
+ private:
+  void CMD_Continue_Click();
+};
+
+class PromptWindow : public FramedDialog {
+  Q_OBJECT
+ public:
+  explicit PromptWindow(App& app, QWidget* parent = nullptr);
+
+  // Sets the question (CR LF breaks lines).
+  void SetMessage(const QString& text);
+  // The answer label's text: "1" after Yes, "0" after No or at first.
+  QString Reply() const { return LBL_Reply->text(); }
+
+  FilledShape* Shape1 = nullptr;
+  PictureBox* Image1 = nullptr;
+  QLabel* LBL_Msg = nullptr;
+  xp::XpCmdButton* CMD_Yes = nullptr;
+  xp::XpCmdButton* CMD_No = nullptr;
+  QLabel* LBL_Reply = nullptr;
+
+ private:
+  void Answer(const QString& reply);
+};
+
+}  // namespace halvorn::windows
