@@ -155,8 +155,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::Form_Resize() {
-  // The layout is for the normal and maximised states.
-  if (windowState() & Qt::WindowMinimized) return;
+  // The layout is for the normal and maximised states, once the controls are made.
+  if (!LST_All || (windowState() & Qt::WindowMinimized)) return;
 
   const int W = PixelsToTwips(width());
   if (W < kDesignWidth) {

@@ -60,6 +60,16 @@ inline void CloseByWindowSystem(QWidget* window) {
   if (window) window->close();
 }
 
+// The offscreen platform cannot shape windows and says so on every reshape
+// of a skinned window; this drops that one warning and passes on the rest.
+inline void QuietWindowMaskWarnings() {
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support setting window masks"))) return;
+    if (previous) previous(type, context, text);
+  });
+}
+
 // Runs queued actions on modal dialogs as they open. One driver serves the
 // whole test program.
 class ModalDriver : public QObject {

@@ -1,0 +1,223 @@
+// The message box and the yes/no prompt: texts, answers, placement and the
+// prompt that stays loaded.
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "App.h"
+#include "MainWindow.h"
+#include "MessageWindows.h"
+#include "ModalDriver.h"
+#include "QtText.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+
+using namespace halvorn;
+using namespace halvorn::windows;
+using namespace halvorn::windows::test;
+
+namespace {
+
+// What a dialog looked like while it was open.
+struct Seen {
+  QString name;
+  QString caption;
+  QString message;
+  QRect geometry;
+  bool fixedSingle = false;
+  bool replyVisible = true;
+  QPointer<QWidget> window;
+};
+
+Seen Look(QWidget* dlg) {
+  Seen s;
+  s.window = dlg;
+  s.name = dlg->objectName();
+  s.geometry = dlg->geometry();
+  if (auto* frame = dlg->findChild<xp::XpCanvas*>(QStringLiteral("xp_canvas1"))) {
+    s.caption = frame->Caption();
+    s.fixedSingle = frame->Fixed_Single();
+  }
+  if (auto* msg = dlg->findChild<QLabel*>(QStringLiteral("LBL_Msg"))) s.message = msg->text();
+  if (auto* reply = dlg->findChild<QLabel*>(QStringLiteral("LBL_Reply"))) s.replyVisible = reply->isVisible();
+  return s;
+}
+
+QPoint CentreOver(const QRect& main, QSize own) {
+  return QPoint(main.x() + main.width() / 2 - own.width() / 2, main.y() + main.height() / 2 - own.height() / 2);
+}
+
+}  // namespace
+
+class TestMessageWindows : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  std::unique_ptr<Model> model_;
+  std::unique_ptr<App> app_;
+
+ private slots:
+  void initTestCase() { QuietWindowMaskWarnings(); }
+
+  void init() {
+    model_ = std::make_unique<Model>();
+    model_->ProgramFolder = platform::FromQString(dir_.path() + "/");
+    model_->AppPath = model_->ProgramFolder;
+    app_ = std::make_unique<App>(*model_);
+  }
+  void cleanup() {
+    ClearModalActions();
+    app_.reset();
+    model_.reset();
+  }
+
+  void messageShowsItsTextOverTheMainWindowAndContinueCloses() {
+    QVERIFY(!app_->MainLoaded());
+    Seen seen;
+    OnNextModal([&](QWidget* dlg) {
+      seen = Look(dlg);
+      Click(dlg, "CMD_Continue");
+    });
+    model_->ShowMessage("First line.\r\n\r\nThird line.");
+
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(seen.name, QString("FRM_MsgBox"));
+    QCOMPARE(seen.caption, QString("Message"));
+    QVERIFY(seen.fixedSingle);
+    QCOMPARE(seen.message, QString("First line.\n\nThird line."));
+    QCOMPARE(seen.geometry.size(), QSize(281, 185));  // 4215 x 2775 twips
+    // Loading the box loaded the main window to centre over it.
+    QVERIFY(app_->MainLoaded());
+    QVERIFY(!app_->Main()->isVisible());
+    QCOMPARE(seen.geometry.topLeft(), CentreOver(app_->Main()->geometry(), seen.geometry.size()));
+    // Unloaded after Continue.
+    QVERIFY(seen.window.isNull());
+  }
+
+  void messageTextWrapsAndIsCutAtTheLabel() {
+    std::string longText;
+    for (int i = 0; i < 200; ++i) longText += "word ";
+    QSize labelSize;
+    bool wraps = false;
+    int neededHeight = 0;
+    OnNextModal([&](QWidget* dlg) {
+      auto* label = dlg->findChild<QLabel*>("LBL_Msg");
+      labelSize = label->size();
+      wraps = label->wordWrap();
+      neededHeight = label->fontMetrics()
+                         .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
+                         .height();
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      Click(dlg, "CMD_Continue");
+    });
+    model_->ShowMessage("<b>not bold</b> " + longText);
+    QCOMPARE(labelSize, QSize(201, 105));  // 3015 x 1575 twips: the label keeps its size
+    QVERIFY(wraps);
+    QVERIFY(neededHeight > labelSize.height());
+  }
+
+  void everyMessageIsAFreshWindowPlacedOverTheMainWindowWhereItIsNow() {
+    MainWindow* main = app_->Main();
+    main->move(40, 30);
+    Seen first, second;
+    OnNextModal([&](QWidget* dlg) {
+      first = Look(dlg);
+      Click(dlg, "CMD_Continue");
+    });
+    model_->ShowMessage("one");
+    main->move(300, 200);
+    OnNextModal([&](QWidget* dlg) {
+      second = Look(dlg);
+      Click(dlg, "CMD_Continue");
+    });
+    model_->ShowMessage("two");
+    QCOMPARE(first.geometry.topLeft(), CentreOver(QRect(QPoint(40, 30), main->size()), first.geometry.size()));
+    QCOMPARE(second.geometry.topLeft(), CentreOver(main->geometry(), second.geometry.size()));
+    QCOMPARE(second.message, QString("two"));
+  }
+
+  void messageClosedByTheWindowSystemSimplyEnds() {
+    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    model_->ShowMessage("bye");
+    QCOMPARE(PendingModalActions(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void promptAnswersYesThenNo() {
+    Seen first, second;
+    OnNextModal([&](QWidget* dlg) {
+      first = Look(dlg);
+      Click(dlg, "CMD_Yes");
+    });
+    OnNextModal([&](QWidget* dlg) {
+      second = Look(dlg);
+      Click(dlg, "CMD_No");
+    });
+    QCOMPARE(model_->Prompt("Save?\r\nReally?"), std::string("1"));
+    QCOMPARE(model_->Prompt("Again?"), std::string("0"));
+
+    QCOMPARE(first.name, QString("FRM_PromptBox"));
+    QCOMPARE(first.caption, QString("Prompt"));
+    QVERIFY(first.fixedSingle);
+    QVERIFY(!first.replyVisible);
+    QCOMPARE(first.message, QString("Save?\nReally?"));
+    QCOMPARE(second.message, QString("Again?"));
+    // One window, kept loaded and hidden after each answer.
+    QCOMPARE(first.window.data(), second.window.data());
+    QVERIFY(app_->Prompt() != nullptr);
+    QCOMPARE(static_cast<QWidget*>(app_->Prompt()), first.window.data());
+    QVERIFY(!app_->Prompt()->isVisible());
+    QCOMPARE(app_->Prompt()->Reply(), QString("0"));
+  }
+
+  void promptAnswersNoThenYes() {
+    ClickOnNextModal("CMD_No");
+    ClickOnNextModal("CMD_Yes");
+    QCOMPARE(model_->Prompt("a"), std::string("0"));
+    QCOMPARE(model_->Prompt("b"), std::string("1"));
+  }
+
+  void promptKeepsWhereItWasFirstPlaced() {
+    MainWindow* main = app_->Main();
+    main->move(50, 60);
+    Seen first, second;
+    OnNextModal([&](QWidget* dlg) {
+      first = Look(dlg);
+      Click(dlg, "CMD_Yes");
+    });
+    model_->Prompt("first");
+    main->move(400, 300);
+    OnNextModal([&](QWidget* dlg) {
+      second = Look(dlg);
+      Click(dlg, "CMD_Yes");
+    });
+    model_->Prompt("second");
+    QCOMPARE(first.geometry.topLeft(), CentreOver(QRect(QPoint(50, 60), main->size()), first.geometry.size()));
+    QCOMPARE(second.geometry.topLeft(), first.geometry.topLeft());
+  }
+
+  void promptClosedByTheWindowSystemAnswersNo() {
+    ClickOnNextModal("CMD_Yes");
+    QCOMPARE(model_->Prompt("yes first"), std::string("1"));
+    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    QCOMPARE(model_->Prompt("then closed"), std::string("0"));
+    // The prompt is there again, hidden, with its first answer, and still answers.
+    QVERIFY(app_->Prompt() != nullptr);
+    QVERIFY(!app_->Prompt()->isVisible());
+    ClickOnNextModal("CMD_Yes");
+    QCOMPARE(model_->Prompt("and again"), std::string("1"));
+  }
+
+  void promptAnswerTakesCodePageText() {
+    Seen seen;
+    OnNextModal([&](QWidget* dlg) {
+      seen = Look(dlg);
+      Click(dlg, "CMD_No");
+    });
+    model_->Prompt("Caf\xe9?");
+    QCOMPARE(seen.message, QString::fromUtf8("Café?"));
+  }
+};
+
+QTEST_MAIN(TestMessageWindows)
+#include "tst_messagewindows.moc"
