@@ -246,7 +246,8 @@ void CaptionedBox::Release(Part part, QWidget* from, QMouseEvent* event) {
 }
 
 bool CaptionedBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != box_ && watched != label_) return QWidget::eventFilter(watched, event);
+  // A disabled control takes no mouse input, from its parts neither.
+  if ((watched != box_ && watched != label_) || !isEnabled()) return QWidget::eventFilter(watched, event);
   const Part part = watched == box_ ? Part::Box : Part::Caption;
   auto* from = static_cast<QWidget*>(watched);
   switch (event->type()) {

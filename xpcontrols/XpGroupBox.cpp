@@ -58,6 +58,7 @@ XpGroupBox::XpGroupBox(QWidget* parent)
   // its text. It reports its own mouse input, relative to itself.
   label_ = MakeCaptionLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
   label_->setAttribute(Qt::WA_TranslucentBackground, false);
+  label_->setAttribute(Qt::WA_NoSystemBackground, false);
   label_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   label_->setAutoFillBackground(true);
   label_->setMouseTracking(true);
@@ -226,7 +227,8 @@ void XpGroupBox::CaptionMouse(QMouseEvent* event) {
 }
 
 bool XpGroupBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label_) {
+  // A disabled control takes no mouse input, from its caption neither.
+  if (watched == label_ && isEnabled()) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:

@@ -375,8 +375,13 @@ class TestXpCheckBox : public QObject {
     f.box->SetValue(value);
     // No mouse input while disabled.
     QSignalSpy downs(f.box, &XpCheckBox::MouseDown);
+    QSignalSpy moves(f.box, &XpCheckBox::MouseMove);
     t::Press(f.box, {5, 5});
+    t::Press(f.box->Box(), {5, 5});
+    t::Move(f.box->CaptionLabel(), {2, 2});
     QCOMPARE(downs.count(), 0);
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(f.box->CurrentCell(), disabledCell);
     // The poll keeps the disabled look.
     f.box->Poll()->Tick();
     QCOMPARE(f.box->CurrentCell(), disabledCell);
