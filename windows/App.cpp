@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include "GameFolderDialog.h"
@@ -52,7 +53,9 @@ void App::Quit() {
     if (w->isVisible()) w->close();
   }
   emit Ended();
-  QCoreApplication::exit(0);
+  // Ends the running event loop (the program's); with none running (the
+  // windows driven directly) there is nothing more to end.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void App::SetMainFileName(const std::string& name) { Main()->LBL_FileName->setText(ToQString(name)); }

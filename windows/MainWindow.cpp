@@ -191,8 +191,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  event->ignore();
   CMD_Quit_Click();
+  if (app_.Ending())
+    event->accept();
+  else
+    event->ignore();
 }
 
 // ---------------------------------------------------------------- menus

@@ -1,0 +1,633 @@
+// The main window: its layout and minimum size, Edit and Trash on the list,
+// the add buttons, "Include Binds From", Execute, the glyphs and quitting.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "App.h"
+#include "Geometry.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "QtText.h"
+#include "ReportListView.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+#include "XpTopButtons.h"
+
+using namespace halvorn;
+using namespace halvorn::windows;
+using namespace halvorn::windows::test;
+using platform::TwipsToPixels;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// Fills the buy table's row with ten recognisable cells.
+void FillBuyRow(Model& m, int row, const std::string& tag) {
+  m.BuyScripts(row, 1) = "41-Light Rifle (AK47/Colt)";
+  m.BuyScripts(row, 2) = tag;
+  m.BuyScripts(row, 3) = std::to_string(row);
+  m.BuyScripts(row, 4) = "13-Pistol " + tag;
+  m.BuyScripts(row, 5) = "1";
+  for (int c = 6; c <= 10; ++c) m.BuyScripts(row, c) = "7" + std::to_string(c) + "-Item " + tag;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> program_;
+  std::unique_ptr<QTemporaryDir> game_;
+  std::unique_ptr<Model> model_;
+  std::unique_ptr<App> app_;
+
+  QString SettingsPath() const { return program_->path() + "/settings/settings.kt"; }
+  std::string GameFolder() const { return platform::FromQString(game_->path() + "/"); }
+
+  // A model whose game folder has a config.cfg with `binds` bindings.
+  void MakeModel(int binds) {
+    model_ = std::make_unique<Model>();
+    model_->ProgramFolder = platform::FromQString(program_->path() + "/");
+    model_->AppPath = model_->ProgramFolder;
+    model_->CstrikePath = GameFolder();
+    model_->FillCatalogues();
+    QByteArray config = "// game settings\r\n";
+    for (int i = 0; i < binds; ++i) config += "bind \"" + QByteArray(1, char('a' + i)) + "\" \"+jump\"\r\n";
+    WriteFile(game_->path() + "/config.cfg", config);
+    model_->ReadConfigBinds();
+    QCOMPARE(model_->ConfigBindCount(), binds);
+    app_ = std::make_unique<App>(*model_);
+  }
+
+  MainWindow* Main() { return app_->Main(); }
+
+  template <typename T = QWidget>
+  T* Part(const QString& name) {
+    return Main()->findChild<T*>(name);
+  }
+
+ private slots:
+  void initTestCase() { QuietWindowMaskWarnings(); }
+
+  void init() {
+    program_ = std::make_unique<QTemporaryDir>();
+    game_ = std::make_unique<QTemporaryDir>();
+    QDir(program_->path()).mkpath("settings");
+    MakeModel(2);
+  }
+
+  void cleanup() {
+    ClearModalActions();
+    app_.reset();
+    model_.reset();
+    game_.reset();
+    program_.reset();
+  }
+
+  // ------------------------------------------------------------ layout
+
+  void controlsStandAtTheirDesignPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Image2") << "Image2" << QRect(60, 360, 2385, 8565);
+    QTest::newRow("Label1_1") << "Label1_1" << QRect(360, 660, 1335, 255);
+    QTest::newRow("CMD_Menu_5") << "CMD_Menu_5" << QRect(840, 1080, 1215, 375);
+    QTest::newRow("CMD_Menu_9") << "CMD_Menu_9" << QRect(840, 3000, 1215, 375);
+    QTest::newRow("Label1_0") << "Label1_0" << QRect(360, 3885, 1335, 255);
+    QTest::newRow("CMD_Menu_0") << "CMD_Menu_0" << QRect(360, 4320, 1695, 375);
+    QTest::newRow("CMD_Menu_4") << "CMD_Menu_4" << QRect(360, 6240, 1695, 375);
+    QTest::newRow("Label1_3") << "Label1_3" << QRect(360, 7080, 1335, 255);
+    QTest::newRow("CMD_Edit") << "CMD_Edit" << QRect(840, 7560, 1215, 375);
+    QTest::newRow("CMD_Trash") << "CMD_Trash" << QRect(840, 8040, 1215, 375);
+    QTest::newRow("Label1_2") << "Label1_2" << QRect(2640, 660, 1455, 255);
+    QTest::newRow("LBL_FileName") << "LBL_FileName" << QRect(4080, 660, 2295, 255);
+    QTest::newRow("Image1") << "Image1" << QRect(2640, 1200, 6855, 300);
+    QTest::newRow("Label1_4") << "Label1_4" << QRect(2730, 1250, 2775, 255);
+  }
+
+  void controlsStandAtTheirDesignPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QWidget* w = Part(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget(), static_cast<QWidget*>(Main()->xp_canvas1));
+    QCOMPARE(w->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  }
+
+  void captionsAndTexts() {
+    QCOMPARE(Main()->objectName(), QString("FRM_Main"));
+    QCOMPARE(Main()->xp_canvas1->Caption(), QString("Halvorn"));
+    QVERIFY(!Main()->xp_canvas1->Fixed_Single());
+    QCOMPARE(Part<QLabel>("Label1_4")->text(), QString("Bind Key    Script Type             Details"));
+    QCOMPARE(Part<QLabel>("LBL_FileName")->textFormat(), Qt::PlainText);
+    QCOMPARE(Part<QCheckBox>("CHK_Config")->text(), QString("Include Binds From"));
+    QCOMPARE(Part<xp::XpCmdButton>("CMD_Find")->Caption(), QString("Config"));
+    const QStringList menu = {"Add Buy Script", "Add Radio Script", "Add Chat Script", "Add Specialty Script",
+                              "Add Custom Script", "New / Load", "Save", "Bind Listing", "Execute", "Help"};
+    for (int i = 0; i < menu.size(); ++i)
+      QCOMPARE(Part<xp::XpCmdButton>(QString("CMD_Menu_%1").arg(i))->Caption(), menu[i]);
+    QCOMPARE(Part<xp::XpTopButtons>("CMD_Maximize")->Value(), 1);
+    QCOMPARE(Part<xp::XpTopButtons>("CMD_Minimize")->Value(), 2);
+    QCOMPARE(Part<xp::XpTopButtons>("CMD_Quit")->Value(), 0);
+    // Widths in whole pixels: 800 and 1400 twips.
+    QCOMPARE(Main()->LST_All->ColumnWidthTwips(1), 53 * 15);
+    QCOMPARE(Main()->LST_All->ColumnWidthTwips(2), 93 * 15);
+  }
+
+  void layoutFollowsTheWindowSize_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("minimum") << QSize(649, 593);
+    QTest::newRow("larger") << QSize(900, 720);
+  }
+
+  void layoutFollowsTheWindowSize() {
+    QFETCH(QSize, pixels);
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->resize(pixels);
+    QTRY_COMPARE(main->size(), pixels);
+    const int W = pixels.width() * 15;
+    const int H = pixels.height() * 15;
+
+    QTRY_COMPARE(main->xp_canvas1->geometry(), QRect(QPoint(0, 0), pixels));
+    QCOMPARE(main->LST_All->geometry(), TwipsRect(2640, 1560, W - 2900, H - 1750));
+    QCOMPARE(main->LST_All->ColumnWidthTwips(3), TwipsToPixels(W - 9735 + 4400) * 15);
+    QCOMPARE(main->CMD_Quit->pos(), QPoint(TwipsToPixels(W - 500), 4));
+    QCOMPARE(main->CMD_Maximize->pos(), QPoint(TwipsToPixels(W - 850), 4));
+    QCOMPARE(main->CMD_Minimize->pos(), QPoint(TwipsToPixels(W - 1220), 4));
+    QCOMPARE(main->CMD_Find->geometry(), TwipsRect(W - 1315, 600, 1095, 375));
+    QCOMPARE(main->CHK_Config->geometry(), TwipsRect(W - 3075, 660, 1695, 255));
+    QCOMPARE(main->Shape1->geometry(), TwipsRect(2400, 360, W - 2000, H));
+    QCOMPARE(main->Shape2->geometry(), TwipsRect(30, 8640, 2415, H - 8650));
+    // The header bar and its names do not stretch.
+    QCOMPARE(main->Image1->geometry(), TwipsRect(2640, 1200, 6855, 300));
+  }
+
+  void windowOpensCentredAtItsDesignSize() {
+    MainWindow* main = Main();
+    QCOMPARE(main->size(), QSize(649, 593));
+    const QRect screen = main->screen()->availableGeometry();
+    QCOMPARE(main->geometry().center().x() / 2, screen.center().x() / 2);
+    QCOMPARE(main->geometry().center().y() / 2, screen.center().y() / 2);
+  }
+
+  void windowNeverGetsSmallerThanItsDesign_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("narrower and lower") << QSize(300, 200) << QSize(649, 593);
+    QTest::newRow("narrower") << QSize(500, 800) << QSize(649, 800);
+    QTest::newRow("lower") << QSize(800, 500) << QSize(800, 593);
+  }
+
+  void windowNeverGetsSmallerThanItsDesign() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, expected);
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->resize(asked);
+    QTRY_COMPARE(main->size(), expected);
+    QCOMPARE(main->LST_All->geometry().size(), TwipsRect(0, 0, expected.width() * 15 - 2900,
+                                                         expected.height() * 15 - 1750).size());
+  }
+
+  void maximiseGlyphTwiceRestores() {
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(Click(main, "CMD_Maximize"));
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(main->CMD_Maximize->Value(), 3);
+    QVERIFY(Click(main, "CMD_Maximize"));
+    QVERIFY(!(main->windowState() & Qt::WindowMaximized));
+    QCOMPARE(main->CMD_Maximize->Value(), 1);
+  }
+
+  void minimiseGlyphMinimises() {
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(Click(main, "CMD_Minimize"));
+    QVERIFY(main->windowState() & Qt::WindowMinimized);
+  }
+
+  void activationShowsTheFrameActive() {
+    MainWindow* main = Main();
+    main->xp_canvas1->ShowInactiveFrame();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(main, &activate);
+    QVERIFY(main->xp_canvas1->IsActiveLook());
+  }
+
+  // ------------------------------------------------------------ list
+
+  void editSetsTheKindsEditPositionFromTheSelectedRow_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first buy") << 1 << "Buy" << 1;
+    QTest::newRow("second buy") << 2 << "Buy" << 2;
+    QTest::newRow("first radio") << 3 << "Radio" << 1;
+    QTest::newRow("third radio below two buys") << 5 << "Radio" << 3;
+    QTest::newRow("chat") << 6 << "Chat" << 1;
+    QTest::newRow("specialty") << 7 << "Specialty" << 1;
+    QTest::newRow("second custom") << 9 << "Custom" << 2;
+  }
+
+  void editSetsTheKindsEditPositionFromTheSelectedRow() {
+    QFETCH(int, selected);
+    QFETCH(QString, kind);
+    QFETCH(int, expected);
+    Model& m = *model_;
+    FillBuyRow(m, 1, "B");
+    FillBuyRow(m, 2, "C");
+    m.BuyCount = 2;
+    for (int r = 1; r <= 3; ++r) {
+      m.RadioScripts(r, 1) = m.RadioCatalogue[r];
+      m.RadioScripts(r, 2) = std::string(1, char('D' + r));
+    }
+    m.RadioCount = 3;
+    m.ChatScripts(1, 1) = "hi";
+    m.ChatScripts(1, 2) = "H";
+    m.ChatScripts(1, 3) = "All";
+    m.ChatCount = 1;
+    m.SpecialScripts(1, 1) = m.SpecialCatalogue[1];
+    m.SpecialScripts(1, 2) = "J";
+    m.SpecialCount = 1;
+    for (int r = 1; r <= 2; ++r) {
+      m.CustomScripts(r, 1) = "custom" + std::to_string(r);
+      m.CustomScripts(r, 2) = std::string(1, char('K' + r));
+      m.CustomScripts(r, 3) = "0";
+    }
+    m.CustomCount = 2;
+    m.RefreshList();
+    QCOMPARE(Main()->LST_All->Count(), 9);
+
+    const int16_t before[] = {m.BuyEditIndex, m.RadioEditIndex, m.ChatEditIndex, m.SpecialEditIndex,
+                              m.CustomEditIndex};
+    QVERIFY(Main()->LST_All->SelectRow(selected));
+    QVERIFY(Click(Main(), "CMD_Edit"));
+    QCOMPARE(PendingModalActions(), 0);
+
+    const QStringList kinds = {"Buy", "Radio", "Chat", "Specialty", "Custom"};
+    for (int k = 0; k < kinds.size(); ++k) {
+      const int16_t now = m.EditIndex(kAllKinds[static_cast<std::size_t>(k)]);
+      if (kinds[k] == kind)
+        QCOMPARE(int(now), expected);
+      else
+        QCOMPARE(now, before[k]);
+    }
+  }
+
+  void trashMovesLaterRowsUpWithEveryColumn() {
+    Model& m = *model_;
+    FillBuyRow(m, 1, "A");
+    FillBuyRow(m, 2, "B");
+    FillBuyRow(m, 3, "C");
+    m.BuyCount = 3;
+    const ScriptTable<10> old = m.BuyScripts;
+    m.BuyEditIndex = 2;
+    m.RefreshList();
+    QVERIFY(Main()->LST_All->SelectRow(1));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+
+    QCOMPARE(int(m.BuyCount), 2);
+    for (int c = 1; c <= 10; ++c) {
+      QCOMPARE(m.BuyScripts(1, c), old(2, c));
+      QCOMPARE(m.BuyScripts(2, c), old(3, c));
+    }
+    QCOMPARE(int(m.BuyEditIndex), 2);  // edit positions stay
+    QCOMPARE(Main()->LST_All->Count(), 2);
+    QCOMPARE(Main()->LST_All->ItemText(1, 1), QString("B"));
+    QCOMPARE(Main()->LST_All->ItemText(2, 1), QString("C"));
+  }
+
+  void trashOfTheLastRowOfAKindMovesNothing() {
+    Model& m = *model_;
+    FillBuyRow(m, 1, "A");
+    m.BuyCount = 1;
+    for (int r = 1; r <= 2; ++r) {
+      m.RadioScripts(r, 1) = m.RadioCatalogue[r];
+      m.RadioScripts(r, 2) = std::string(1, char('P' + r));
+    }
+    m.RadioCount = 2;
+    m.RefreshList();
+    QVERIFY(Main()->LST_All->SelectRow(3));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(int(m.RadioCount), 1);
+    QCOMPARE(m.RadioScripts(1, 2), std::string("Q"));
+    QCOMPARE(int(m.BuyCount), 1);
+    QCOMPARE(Main()->LST_All->Count(), 2);
+  }
+
+  void trashOfACustomScriptMovesItsOwnLines() {
+    Model& m = *model_;
+    m.CustomScripts(1, 1) = "first";
+    m.CustomScripts(1, 2) = "F";
+    m.CustomScripts(1, 3) = "1";
+    m.CustomScripts(1, 4) = "say one";
+    m.CustomScripts(2, 1) = "second";
+    m.CustomScripts(2, 2) = "G";
+    m.CustomScripts(2, 3) = "3";
+    m.CustomScripts(2, 4) = "say a";
+    m.CustomScripts(2, 5) = "say b";
+    m.CustomScripts(2, 6) = "say c";
+    m.CustomCount = 2;
+    m.RefreshList();
+    QVERIFY(Main()->LST_All->SelectRow(1));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(int(m.CustomCount), 1);
+    QCOMPARE(m.CustomScripts(1, 1), std::string("second"));
+    QCOMPARE(m.CustomScripts(1, 2), std::string("G"));
+    QCOMPARE(m.CustomLineCount(1), 3);
+    QCOMPARE(m.CustomScripts(1, 4), std::string("say a"));
+    QCOMPARE(m.CustomScripts(1, 6), std::string("say c"));
+    QCOMPARE(Main()->LST_All->ItemText(1, 3), QString("Script Name: second"));
+  }
+
+  void editAndTrashWithoutASelectedRowDoNothing() {
+    Model& m = *model_;
+    // An empty list.
+    int fills = 0;
+    QVERIFY(Click(Main(), "CMD_Edit"));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(Main()->LST_All->Count(), 0);
+    QCOMPARE(int(m.BuyEditIndex), 0);
+
+    // Rows, none selected.
+    FillBuyRow(m, 1, "A");
+    m.BuyCount = 1;
+    m.RefreshList();
+    QVERIFY(Main()->LST_All->SelectRow(0));
+    QVERIFY(Click(Main(), "CMD_Edit"));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(int(m.BuyCount), 1);
+    QCOMPARE(int(m.BuyEditIndex), 0);
+    QCOMPARE(Main()->LST_All->Count(), 1);
+    Q_UNUSED(fills);
+  }
+
+  void addButtonsSetTheEditPositionPastTheCount_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("buy") << 0;
+    QTest::newRow("radio") << 1;
+    QTest::newRow("chat") << 2;
+    QTest::newRow("specialty") << 3;
+    QTest::newRow("custom") << 4;
+  }
+
+  void addButtonsSetTheEditPositionPastTheCount() {
+    QFETCH(int, index);
+    const ScriptKind kind = kAllKinds[static_cast<std::size_t>(index)];
+    model_->Count(kind) = 4;
+    QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index)));
+    QCOMPARE(int(model_->EditIndex(kind)), 5);
+  }
+
+  // ------------------------------------------------------------ include box
+
+  void tickingWithoutBindingsWarnsAndStoresUnticked() {
+    MakeModel(0);
+    model_->IncludeConfigBinds = 0;
+    QString message;
+    OnNextModal([&](QWidget* dlg) {
+      message = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, "CMD_Continue");
+    });
+    QVERIFY(Click(Main(), "CHK_Config"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(message, QString("'Config.cfg' was not found in the current load/save directory.\n\n"
+                              "Use the 'CONFIG' button on the main screen to locate the proper directory."));
+    QVERIFY(!Main()->CHK_Config->isChecked());
+    QCOMPARE(int(model_->IncludeConfigBinds), 0);
+    QCOMPARE(app_->IncludeBindsValue(), 0);
+    QCOMPARE(ReadFile(SettingsPath()), QByteArray(GameFolder().c_str()) + "\r\n0\r\n");
+  }
+
+  void tickingAndUntickingWithBindingsStoresTheChoice() {
+    QVERIFY(Click(Main(), "CHK_Config"));
+    QVERIFY(Main()->CHK_Config->isChecked());
+    QCOMPARE(int(model_->IncludeConfigBinds), 1);
+    QCOMPARE(app_->IncludeBindsValue(), 1);
+    QCOMPARE(ReadFile(SettingsPath()), QByteArray(GameFolder().c_str()) + "\r\n1\r\n");
+    QVERIFY(Click(Main(), "CHK_Config"));
+    QCOMPARE(int(model_->IncludeConfigBinds), 0);
+    QCOMPARE(ReadFile(SettingsPath()), QByteArray(GameFolder().c_str()) + "\r\n0\r\n");
+  }
+
+  void loadingWithTheChoiceOnAndNoBindingsUnticksSilently() {
+    MakeModel(0);
+    model_->IncludeConfigBinds = 1;
+    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    MainWindow* main = Main();
+    QCOMPARE(PendingModalActions(), 1);  // no window opened
+    ClearModalActions();
+    QVERIFY(!main->CHK_Config->isChecked());
+    QCOMPARE(int(model_->IncludeConfigBinds), 0);
+    QVERIFY(!QFile::exists(SettingsPath()));
+  }
+
+  void loadingWithTheChoiceOnAndBindingsTicksAndStores() {
+    model_->IncludeConfigBinds = 1;
+    QVERIFY(Main()->CHK_Config->isChecked());
+    QCOMPARE(int(model_->IncludeConfigBinds), 1);
+    QCOMPARE(ReadFile(SettingsPath()), QByteArray(GameFolder().c_str()) + "\r\n1\r\n");
+  }
+
+  void loadingWithTheChoiceOffWritesNothing() {
+    model_->IncludeConfigBinds = 0;
+    QVERIFY(!Main()->CHK_Config->isChecked());
+    QVERIFY(!QFile::exists(SettingsPath()));
+  }
+
+  void aSettingsFileThatCannotBeWrittenIsNotReported() {
+    // A file where the settings folder should be.
+    QDir(program_->path()).rmdir("settings");
+    WriteFile(program_->path() + "/settings", "not a folder");
+    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    QVERIFY(Click(Main(), "CHK_Config"));
+    QCOMPARE(PendingModalActions(), 1);
+    ClearModalActions();
+    QVERIFY(Main()->CHK_Config->isChecked());
+    QCOMPARE(int(model_->IncludeConfigBinds), 1);
+    QCOMPARE(ReadFile(program_->path() + "/settings"), QByteArray("not a folder"));
+  }
+
+  // ------------------------------------------------------------ commands
+
+  void executeWritesTheScriptAndLinksIt() {
+    model_->ScriptFileName = "Untitled.cfg";
+    model_->RadioScripts(1, 1) = model_->RadioCatalogue[1];
+    model_->RadioScripts(1, 2) = "R";
+    model_->RadioCount = 1;
+    QString message;
+    OnNextModal([&](QWidget* dlg) {
+      message = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, "CMD_Continue");
+    });
+    QVERIFY(Click(Main(), "CMD_Menu_8"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(message, QString("A link to your new script has been added to 'cstrike\\autoexec.cfg'.\n\nHappy Fraging!"));
+    QVERIFY(QFile::exists(game_->path() + "/Untitled.cfg"));
+    QVERIFY(ReadFile(game_->path() + "/config.cfg").contains("exec autoexec.cfg\r\n"));
+    QVERIFY(ReadFile(game_->path() + "/autoexec.cfg").contains("exec Untitled.cfg\r\n"));
+  }
+
+  void executeWithoutAGameFolderSaysSo() {
+    model_->ScriptFileName = "Untitled.cfg";
+    model_->CstrikePath = platform::FromQString(game_->path() + "/missing/");
+    QString message;
+    OnNextModal([&](QWidget* dlg) {
+      message = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, "CMD_Continue");
+    });
+    QVERIFY(Click(Main(), "CMD_Menu_8"));
+    QVERIFY(message.startsWith("Unable to execute the script."));
+  }
+
+  void helpAndConfigOpenTheirDialogsOverTheMainWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("help") << "CMD_Menu_9" << "FRM_Help";
+    QTest::newRow("config") << "CMD_Find" << "FRM_CstrikePath";
+  }
+
+  void helpAndConfigOpenTheirDialogsOverTheMainWindow() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QString opened;
+    OnNextModal([&](QWidget* dlg) {
+      opened = dlg->objectName();
+      Click(dlg, "CMD_Continue");
+    });
+    QVERIFY(Click(Main(), button));
+    QCOMPARE(opened, dialog);
+  }
+
+  void laterMenuButtonsDoNothingYet_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("new / load") << 5;
+    QTest::newRow("save") << 6;
+    QTest::newRow("bind listing") << 7;
+  }
+
+  void laterMenuButtonsDoNothingYet() {
+    QFETCH(int, index);
+    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index)));
+    QCOMPARE(PendingModalActions(), 1);
+  }
+
+  // ------------------------------------------------------------ quitting
+
+  void quitAnsweredNoKeepsEverything() {
+    MainWindow* main = Main();
+    main->show();
+    QString question;
+    OnNextModal([&](QWidget* dlg) {
+      question = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, "CMD_No");
+    });
+    QVERIFY(Click(main, "CMD_Quit"));
+    QCOMPARE(question, QString("Are you sure you would like to quit?"));
+    QVERIFY(main->isVisible());
+    QVERIFY(!app_->Ending());
+  }
+
+  void quitAnsweredYesEndsAtOnce() {
+    MainWindow* main = Main();
+    main->show();
+    QSignalSpy ended(app_.get(), &App::Ended);
+    ClickOnNextModal("CMD_Yes");
+    QVERIFY(Click(main, "CMD_Quit"));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(app_->Ending());
+    QVERIFY(!main->isVisible());
+    QVERIFY(!QFile::exists(game_->path() + "/Untitled.cfg"));
+  }
+
+  void closingByTheWindowSystemAsksTheSameQuestion_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("no") << "CMD_No" << true;
+    QTest::newRow("yes") << "CMD_Yes" << false;
+  }
+
+  void closingByTheWindowSystemAsksTheSameQuestion() {
+    QFETCH(QString, answer);
+    QFETCH(bool, stays);
+    MainWindow* main = Main();
+    main->show();
+    QString question;
+    OnNextModal([&](QWidget* dlg) {
+      question = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, answer);
+    });
+    main->close();
+    QCOMPARE(question, QString("Are you sure you would like to quit?"));
+    QCOMPARE(main->isVisible(), stays);
+    QCOMPARE(app_->Ending(), !stays);
+  }
+
+  // ------------------------------------------------------------ picture
+
+  // With HALVORN_SHOT naming a folder, saves the main window with a filled
+  // document there.
+  void picture() {
+    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
+    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
+    Model& m = *model_;
+    FillBuyRow(m, 1, "F1");
+    m.BuyScripts(1, 1) = m.WeaponCatalogue[12];
+    m.BuyScripts(1, 4) = m.WeaponCatalogue[3];
+    for (int c = 6; c <= 10; ++c) m.BuyScripts(1, c) = m.WeaponCatalogue[static_cast<std::size_t>(c + 12)];
+    m.BuyScripts(1, 3) = "2";
+    m.BuyCount = 1;
+    m.RadioScripts(1, 1) = m.RadioCatalogue[4];
+    m.RadioScripts(1, 2) = "F2";
+    m.RadioCount = 1;
+    m.ChatScripts(1, 1) = "Going in!";
+    m.ChatScripts(1, 2) = "T";
+    m.ChatScripts(1, 3) = "Team";
+    m.ChatCount = 1;
+    m.SpecialScripts(1, 1) = m.SpecialCatalogue[2];
+    m.SpecialScripts(1, 2) = "MOUSE3";
+    m.SpecialCount = 1;
+    m.CustomScripts(1, 1) = "Net graph";
+    m.CustomScripts(1, 2) = "N";
+    m.CustomScripts(1, 3) = "1";
+    m.CustomScripts(1, 4) = "net_graph 3";
+    m.CustomCount = 1;
+    m.ScriptFileName = "Untitled.cfg";
+    app_->SetMainFileName(m.ScriptFileName);
+    m.RefreshList();
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(main->grab().save(folder + "/main-window.png"));
+    main->resize(900, 720);
+    QTRY_COMPARE(main->size(), QSize(900, 720));
+    QVERIFY(main->grab().save(folder + "/main-window-large.png"));
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
