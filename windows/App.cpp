@@ -34,6 +34,7 @@ MainWindow* App::Main() {
     // Built first and kept, then loaded: anything its load step reaches may
     // already ask for it.
     main_ = std::make_unique<MainWindow>(*this);
+    main_->Form_Load();
   }
   return main_.get();
 }

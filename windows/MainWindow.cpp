@@ -130,7 +130,6 @@ MainWindow::MainWindow(App& app, QWidget* parent)
 
   CentreOnScreen(this);
   Form_Resize();
-  Form_Load();
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -33,8 +33,12 @@ class MainWindow : public QWidget {
   static constexpr int kDesignWidth = 9735;
   static constexpr int kDesignHeight = 8895;
 
-  // Builds the window and runs its load step; it is not shown.
+  // Builds the window, centred on the screen; it is not shown.
   explicit MainWindow(App& app, QWidget* parent = nullptr);
+
+  // The load step: "Include Binds From" from the stored choice and the
+  // game's bindings. App runs it once, right after building the window.
+  void Form_Load();
 
   App& app() const { return app_; }
 
@@ -74,7 +78,6 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Form_Load();
   void Form_Activate();
   // The kind and table row of the selected list row; false when the list
   // is empty, nothing is selected or the row names no script.
