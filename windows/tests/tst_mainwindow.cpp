@@ -366,7 +366,6 @@ class TestMainWindow : public QObject {
   void editAndTrashWithoutASelectedRowDoNothing() {
     Model& m = *model_;
     // An empty list.
-    int fills = 0;
     QVERIFY(Click(Main(), "CMD_Edit"));
     QVERIFY(Click(Main(), "CMD_Trash"));
     QCOMPARE(Main()->LST_All->Count(), 0);
@@ -382,7 +381,6 @@ class TestMainWindow : public QObject {
     QCOMPARE(int(m.BuyCount), 1);
     QCOMPARE(int(m.BuyEditIndex), 0);
     QCOMPARE(Main()->LST_All->Count(), 1);
-    Q_UNUSED(fills);
   }
 
   void addButtonsSetTheEditPositionPastTheCount_data() {
