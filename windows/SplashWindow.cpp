@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(App& app, QWidget* parent)
 
   LabelStyle line;
   line.wrap = false;
-  Label3 = MakeLabel(xp_canvas1, QStringLiteral("Label3"), QStringLiteral("by the Halvorn team"), 2280, 2640,
+  Label3 = MakeLabel(xp_canvas1, QStringLiteral("Label3"), QStringLiteral("by Halvorn team"), 2280, 2640,
                      1440, 195, line);
 
   LabelStyle loading;

@@ -1,0 +1,207 @@
+// The help viewer: the reading rule of the help files, the topics, a missing
+// file, scrolling, and closing.
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "App.h"
+#include "Artwork.h"
+#include "HelpWindow.h"
+#include "ModalDriver.h"
+#include "StartupFixture.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+
+using namespace halvorn;
+using namespace halvorn::windows;
+using namespace halvorn::windows::test;
+
+namespace {
+
+struct Viewer {
+  explicit Viewer(StartupFolders& f) : folders(f) { f.model.AppPath = f.model.ProgramFolder; }
+  StartupFolders& folders;
+  App app{folders.model};
+};
+
+QString Shown(const HelpWindow& help) { return help.LBL_Help->text(); }
+
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QuietWindowMaskWarnings(); }
+  void init() { ClearModalActions(); }
+  void cleanup() {
+    QCOMPARE(PendingModalActions(), 0);
+    ClearModalActions();
+  }
+
+  void readingRule_data();
+  void readingRule();
+  void layoutAndNames();
+  void opensOnTheFirstTopic();
+  void topicsReplaceTheText();
+  void missingTopicIsEmpty();
+  void textIsPlain();
+  void longTextScrolls();
+  void continueCloses();
+  void opensFromTheProgram();
+};
+
+void TestHelp::readingRule_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QByteArray>("shown");
+
+  QTest::newRow("tildes become commas") << QByteArray("a~b~c\r\n") << QByteArray("a,b,c\r\n");
+  QTest::newRow("a real comma splits the line")
+      << QByteArray("first part,second part\r\n") << QByteArray("first part\r\nsecond part\r\n");
+  QTest::newRow("empty line kept") << QByteArray("one\r\n\r\ntwo\r\n") << QByteArray("one\r\n\r\ntwo\r\n");
+  QTest::newRow("last line without line end") << QByteArray("abc") << QByteArray("abc\r\n");
+  QTest::newRow("quoted field loses its quotes")
+      << QByteArray("\"say, hello\"\r\nnext\r\n") << QByteArray("say, hello\r\nnext\r\n");
+  QTest::newRow("bytes of the code page kept") << QByteArray("caf\xe9~ na\xefve\r\n") << QByteArray("caf\xe9, na\xefve\r\n");
+  QTest::newRow("empty file") << QByteArray() << QByteArray();
+}
+
+void TestHelp::readingRule() {
+  QFETCH(QByteArray, file);
+  QFETCH(QByteArray, shown);
+  StartupFolders f;
+  f.Help(QStringLiteral("topic.txt"), file);
+
+  const std::string text = HelpWindow::ReadHelpText(f.model.ProgramFolder + "help/topic.txt");
+  QCOMPARE(QByteArray::fromStdString(text), shown);
+}
+
+void TestHelp::layoutAndNames() {
+  StartupFolders f;
+  Viewer v(f);
+  HelpWindow help(v.app);
+
+  QCOMPARE(help.objectName(), QStringLiteral("FRM_Help"));
+  QCOMPARE(help.size(), QSize(529, 449));
+  QCOMPARE(help.Frame()->Caption(), QStringLiteral("Help"));
+  QVERIFY(help.Frame()->Fixed_Single());
+  QCOMPARE(help.Shape1->Colour(), QColor(Qt::white));
+  QCOMPARE(GeometryTwips(help.Shape1), QRect(2160, 240, 5775, 6495));
+  QCOMPARE(help.Image1->Picture().size(), kHelpSidebarSize);
+  const QStringList captions{QStringLiteral("About"), QStringLiteral("Script Types"), QStringLiteral("Configuring CS"),
+                             QStringLiteral("Credits")};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = help.findChild<xp::XpCmdButton*>(QStringLiteral("CMD_Topics_%1").arg(i));
+    QVERIFY(button);
+    QCOMPARE(button->Caption(), captions[i]);
+    QCOMPARE(GeometryTwips(button), QRect(360, 1080 + 480 * i, 1455, 375));
+  }
+  auto* cont = help.findChild<xp::XpCmdButton*>(QStringLiteral("CMD_Continue"));
+  QVERIFY(cont);
+  QCOMPARE(GeometryTwips(cont), QRect(6480, 6120, 1215, 375));
+  // The label's design rectangle is what shows the text.
+  QVERIFY(help.findChild<QLabel*>(QStringLiteral("LBL_Help")));
+  QCOMPARE(GeometryTwips(help.HelpScroll), QRect(2280, 600, 5415, 5415));
+}
+
+void TestHelp::opensOnTheFirstTopic() {
+  StartupFolders f;
+  f.Help(QStringLiteral("about.txt"), "About Halvorn\r\n\r\nIt writes scripts~ fast.\r\n");
+  Viewer v(f);
+
+  HelpWindow help(v.app);
+
+  QCOMPARE(Shown(help), QStringLiteral("About Halvorn\n\nIt writes scripts, fast.\n"));
+  QVERIFY(v.app.MainLoaded());  // placed over the main window
+}
+
+void TestHelp::topicsReplaceTheText() {
+  StartupFolders f;
+  const QStringList files{QStringLiteral("about.txt"), QStringLiteral("types.txt"), QStringLiteral("config.txt"),
+                          QStringLiteral("credits.txt")};
+  for (const QString& file : files) f.Help(file, "Topic " + file.toUtf8() + "\r\n");
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+
+  for (int i : {2, 1, 3, 0}) {
+    QVERIFY(Click(&help, QStringLiteral("CMD_Topics_%1").arg(i)));
+    QCOMPARE(Shown(help), QStringLiteral("Topic ") + files[i] + QStringLiteral("\n"));
+  }
+  // Pressing the shown topic again shows it once.
+  QVERIFY(Click(&help, QStringLiteral("CMD_Topics_0")));
+  QCOMPARE(Shown(help), QStringLiteral("Topic about.txt\n"));
+}
+
+void TestHelp::missingTopicIsEmpty() {
+  StartupFolders f;
+  f.Help(QStringLiteral("about.txt"), "About\r\n");
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+  QCOMPARE(Shown(help), QStringLiteral("About\n"));
+
+  QVERIFY(Click(&help, QStringLiteral("CMD_Topics_3")));
+  QCOMPARE(Shown(help), QString());
+  QVERIFY(help.isVisible());
+}
+
+void TestHelp::textIsPlain() {
+  StartupFolders f;
+  f.Help(QStringLiteral("about.txt"), "<b>bold</b> &amp; <a href=x>link</a>\r\n");
+  Viewer v(f);
+  HelpWindow help(v.app);
+
+  QCOMPARE(help.LBL_Help->textFormat(), Qt::PlainText);
+  QCOMPARE(Shown(help), QStringLiteral("<b>bold</b> &amp; <a href=x>link</a>\n"));
+}
+
+void TestHelp::longTextScrolls() {
+  StartupFolders f;
+  QByteArray longText;
+  for (int i = 1; i <= 120; ++i) longText += "Line " + QByteArray::number(i) + " of a long help text\r\n";
+  f.Help(QStringLiteral("about.txt"), longText);
+  f.Help(QStringLiteral("credits.txt"), "Short\r\n");
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+
+  QScrollBar* bar = help.HelpScroll->verticalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  bar->setValue(bar->maximum());
+  // Another topic starts at its top, and a short one needs no scrolling.
+  QVERIFY(Click(&help, QStringLiteral("CMD_Topics_3")));
+  QCOMPARE(bar->value(), 0);
+  QApplication::processEvents();
+  QCOMPARE(bar->maximum(), 0);
+}
+
+void TestHelp::continueCloses() {
+  StartupFolders f;
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+
+  QVERIFY(Click(&help, QStringLiteral("CMD_Continue")));
+  QVERIFY(!help.isVisible());
+}
+
+void TestHelp::opensFromTheProgram() {
+  StartupFolders f;
+  f.Help(QStringLiteral("about.txt"), "About\r\n");
+  Viewer v(f);
+
+  QString shown;
+  OnNextModal([&shown](QWidget* dialog) {
+    shown = dialog->findChild<QLabel*>(QStringLiteral("LBL_Help"))->text();
+    Click(dialog, QStringLiteral("CMD_Continue"));
+  });
+  v.app.ShowHelpViewer();
+
+  QCOMPARE(shown, QStringLiteral("About\n"));
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
