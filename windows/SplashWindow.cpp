@@ -1,6 +1,8 @@
 #include "SplashWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "App.h"
@@ -72,6 +74,14 @@ void SplashWindow::Form_Load() {
   setWindowTitle(caption);
 }
 
+void SplashWindow::closeEvent(QCloseEvent* event) {
+  if (startingUp_ && !app_.Ending()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
 void SplashWindow::TIME_Timer() {
   ++splashTicks_;
   switch (splashTicks_) {
@@ -85,11 +95,15 @@ void SplashWindow::TIME_Timer() {
 }
 
 void SplashWindow::StartUp() {
-  Model& model = app_.model();
+  QPointer<SplashWindow> self(this);
+  App& app = app_;
+  Model& model = app.model();
+  startingUp_ = true;
   model.LoadSettings();
   model.ReadConfigBinds();
   model.FirstRunCheck();
-  if (app_.Ending()) return;  // the program was ended from one of the dialogs
+  if (app.Ending() || !self) return;  // the program was ended from one of the dialogs
+  startingUp_ = false;
 
   // A dialog of the steps above may have loaded the main window already;
   // asking for it again only hands it over.

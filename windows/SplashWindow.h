@@ -42,12 +42,18 @@ class SplashWindow : public QWidget {
   // One tick of the timer; tests call it to step the start-up.
   void TIME_Timer();
 
+ protected:
+  // While the fifth tick runs its dialogs the splash cannot be closed: the
+  // start-up is still working in it.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Form_Load();
   void StartUp();
 
   App& app_;
   int splashTicks_ = 0;
+  bool startingUp_ = false;
 };
 
 }  // namespace halvorn::windows

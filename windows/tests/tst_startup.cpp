@@ -219,6 +219,7 @@ void TestStartup::firstRunQuestion() {
   bool tickedInQuestion = false;
   int eventsBeforeTicks = 0;
   int eventsAfterTicks = -1;
+  bool splashStayed = false;
   OnNextModal([&](QWidget* prompt) {
     auto* splash = qobject_cast<SplashWindow*>(FindTopLevel(QStringLiteral("FRM_Splash")));
     QVERIFY(splash);
@@ -230,6 +231,11 @@ void TestStartup::firstRunQuestion() {
     ticksInQuestion = splash->SplashTicks();
     textAfterTicks = splash->LBL_Msg->text();
     eventsAfterTicks = static_cast<int>(rec.events.size());
+    // Nor can the window system close the splash under the running start-up.
+    QPointer<SplashWindow> alive(splash);
+    CloseByWindowSystem(splash);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    splashStayed = alive && alive->isVisible();
     if (answer == QLatin1String("CMD_Yes")) ClickOnNextModal(QStringLiteral("CMD_Continue"));
     Click(prompt, answer);
   });
@@ -246,6 +252,7 @@ void TestStartup::firstRunQuestion() {
   QCOMPARE(textAfterTicks, textInQuestion);
   QVERIFY(textInQuestion.endsWith(QStringLiteral("...Complete.")));
   QCOMPARE(eventsAfterTicks, eventsBeforeTicks);
+  QVERIFY(splashStayed);
   // The question came after the bindings were read: the main window loaded
   // with them and kept the stored choice.
   QVERIFY(tickedInQuestion);
