@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "ListLook.h"
 
 namespace halvorn::platform {
 namespace {
@@ -124,10 +125,7 @@ QStringList DriveList::DrivesFromMounts(const QString& mountsText, const QString
     drives << AsEntry(clean);
   }
   drives.removeDuplicates();  // the root stays first
-  std::sort(drives.begin() + 1, drives.end(), [](const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-  });
+  std::sort(drives.begin() + 1, drives.end(), listlook::NameBefore);
   return drives;
 }
 

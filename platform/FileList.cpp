@@ -1,25 +1,22 @@
 #include "FileList.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "FolderList.h"
-#include "Fonts.h"
+#include "ListLook.h"
 
 namespace halvorn::platform {
 namespace {
 
-// A list that keeps its selection (no click takes it away) and remembers
-// whether the selection already moved during the current mouse press, so
-// that one click reports once.
-class FileView : public QListWidget {
+// A list that keeps its selection and remembers whether the selection
+// already moved during the current mouse press, so that one click reports
+// once.
+class FileView : public listlook::KeepSelection<QListWidget> {
  public:
-  using QListWidget::QListWidget;
+  using KeepSelection::KeepSelection;
   bool movedThisPress = false;
 
  protected:
@@ -27,53 +24,17 @@ class FileView : public QListWidget {
     movedThisPress = false;
     QListWidget::mousePressEvent(event);
   }
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override {
-    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
-    const auto command = QListWidget::selectionCommand(index, event);
-    if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
-    return command;
-  }
-};
-
-// Rows a little taller than the text.
-class RowDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QSize size = QStyledItemDelegate::sizeHint(option, index);
-    return {size.width() + 2, std::max(size.height(), option.fontMetrics.height() + 2)};
-  }
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem shifted = option;
-    shifted.rect.adjust(1, 0, 0, 0);
-    QStyledItemDelegate::paint(painter, shifted, index);
-  }
 };
 
 }  // namespace
 
 FileList::FileList(QWidget* parent) : QWidget(parent), view_(new FileView(this)) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->addWidget(view_);
-  view_->setFrameShape(QFrame::NoFrame);
-  view_->setFont(TahomaFont());
+  listlook::Dress(this, view_);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setUniformItemSizes(true);
-  view_->setItemDelegate(new RowDelegate(view_));
-  QPalette palette = view_->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, QColor(49, 106, 197));
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  view_->setPalette(palette);
-  setFocusProxy(view_);
-  setFocusPolicy(Qt::StrongFocus);
+  // Rows a little taller than the text.
+  view_->setItemDelegate(new listlook::RowDelegate({.inset = 1, .rightPad = 1, .heightPad = 2}, view_));
 
   auto* view = static_cast<FileView*>(view_);
   connect(view_, &QListWidget::itemSelectionChanged, this, [this, view] {
@@ -88,11 +49,7 @@ FileList::FileList(QWidget* parent) : QWidget(parent), view_(new FileView(this))
   SetPattern(QStringLiteral("*.cfg"));
 }
 
-void FileList::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QColor(127, 157, 185));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
+void FileList::paintEvent(QPaintEvent*) { listlook::PaintBorder(this); }
 
 bool FileList::SetPath(const QString& folder) {
   const QString clean = FolderList::Normalized(folder);
@@ -126,10 +83,7 @@ bool FileList::Refresh() {
     QStringList names;
     for (const QString& name : QDir(path_).entryList(QDir::Files, QDir::NoSort))
       if (Matches(name)) names << name;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-      const int c = a.compare(b, Qt::CaseInsensitive);
-      return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), listlook::NameBefore);
     view_->addItems(names);
   }
   quiet_ = false;

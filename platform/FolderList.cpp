@@ -5,17 +5,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "Fonts.h"
+#include "ListLook.h"
 
 namespace halvorn::platform {
 namespace {
+
+using listlook::NameBefore;
+using listlook::RowDelegate;
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
@@ -25,10 +26,7 @@ constexpr int kIndentPixels = 7;
 QStringList Subfolders(const QString& folder) {
   QStringList names =
       QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-  });
+  std::sort(names.begin(), names.end(), NameBefore);
   return names;
 }
 
@@ -60,22 +58,12 @@ QIcon FolderIcon(bool open) {
 
 // Shifts each row right by its level; the selection mark covers the
 // indented part only.
-class IndentDelegate : public QStyledItemDelegate {
+class IndentDelegate : public RowDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit IndentDelegate(QObject* parent) : RowDelegate({}, parent) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem shifted = option;
-    shifted.rect.adjust(Indent(index), 0, 0, 0);
-    QStyledItemDelegate::paint(painter, shifted, index);
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(index), 0);
-  }
-
- private:
-  static int Indent(const QModelIndex& index) { return index.data(kLevelRole).toInt() * kIndentPixels; }
+ protected:
+  int Inset(const QModelIndex& index) const override { return index.data(kLevelRole).toInt() * kIndentPixels; }
 };
 
 }  // namespace
@@ -102,39 +90,21 @@ bool FolderList::CanRead(const QString& folder) {
 }
 
 FolderList::FolderList(QWidget* parent) : QWidget(parent), view_(new QListWidget(this)) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->addWidget(view_);
-  view_->setFrameShape(QFrame::NoFrame);
-  view_->setFont(TahomaFont());
+  listlook::Dress(this, view_);
   view_->setIconSize(QSize(16, 16));
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setUniformItemSizes(true);
   view_->setItemDelegate(new IndentDelegate(view_));
-  QPalette palette = view_->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, QColor(49, 106, 197));
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  view_->setPalette(palette);
   view_->installEventFilter(this);
   view_->viewport()->installEventFilter(this);
-  setFocusProxy(view_);
-  setFocusPolicy(Qt::StrongFocus);
   connect(view_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { OpenRow(view_->row(item)); });
 
   if (!SetPath(QDir::homePath())) SetPath(QStringLiteral("/"));
 }
 
-void FolderList::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QColor(127, 157, 185));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
+void FolderList::paintEvent(QPaintEvent*) { listlook::PaintBorder(this); }
 
 bool FolderList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_->viewport() && event->type() == QEvent::Resize) {

@@ -1,15 +1,10 @@
 #include "ReportListView.h"
 
-#include <algorithm>
-
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-#include "Fonts.h"
 #include "Geometry.h"
+#include "ListLook.h"
 
 namespace halvorn::platform {
 namespace {
@@ -24,51 +19,11 @@ QString Displayed(QString text) {
   return text;
 }
 
-// A tree view that keeps its selection: a click on empty space or a
-// control-click on the selected row does not take it away.
-class RowView : public QTreeWidget {
- public:
-  using QTreeWidget::QTreeWidget;
-
- protected:
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override {
-    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
-    const auto command = QTreeWidget::selectionCommand(index, event);
-    if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
-    return command;
-  }
-};
-
-// Rows a little taller than the text, and the text kept off the cell's left
-// edge; a selected row stays marked across the gaps.
-class CellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, option.palette.highlight());
-    QStyleOptionViewItem shifted = option;
-    shifted.rect.adjust(kPadding, 0, 0, 0);
-    QStyledItemDelegate::paint(painter, shifted, index);
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QSize size = QStyledItemDelegate::sizeHint(option, index);
-    return {size.width() + kPadding, std::max(size.height(), option.fontMetrics.height() + 3)};
-  }
-
- private:
-  static constexpr int kPadding = 3;
-};
-
 }  // namespace
 
-ReportListView::ReportListView(QWidget* parent) : QWidget(parent), view_(new RowView(this)) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(1, 1, 1, 1);
-  layout->addWidget(view_);
-
+ReportListView::ReportListView(QWidget* parent)
+    : QWidget(parent), view_(new listlook::KeepSelection<QTreeWidget>(this)) {
+  listlook::Dress(this, view_);
   view_->setColumnCount(kColumns);
   view_->setHeaderHidden(true);
   view_->setRootIsDecorated(false);
@@ -81,33 +36,16 @@ ReportListView::ReportListView(QWidget* parent) : QWidget(parent), view_(new Row
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setTextElideMode(Qt::ElideRight);
-  view_->setFrameShape(QFrame::NoFrame);
-  view_->setFont(TahomaFont());
-  view_->setItemDelegate(new CellDelegate(view_));
+  // Rows a little taller than the text, and the text kept off the cell's left
+  // edge; a selected row stays marked across the gaps.
+  view_->setItemDelegate(
+      new listlook::RowDelegate({.inset = 3, .rightPad = 0, .heightPad = 3, .markGap = true}, view_));
   view_->header()->setStretchLastSection(false);
   view_->header()->setMinimumSectionSize(0);
   view_->header()->setSectionResizeMode(QHeaderView::Interactive);
-
-  QPalette palette = view_->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  // The selected row stays plainly marked when the list does not have the
-  // focus: the Edit and Trash buttons act on it.
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Highlight, QColor(49, 106, 197));
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  view_->setPalette(palette);
-
-  setFocusProxy(view_);
-  setFocusPolicy(Qt::StrongFocus);
 }
 
-void ReportListView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QColor(127, 157, 185));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
+void ReportListView::paintEvent(QPaintEvent*) { listlook::PaintBorder(this); }
 
 void ReportListView::Clear() {
   keep_ = SelectedPosition();
