@@ -7,14 +7,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Shading.h"
+
 namespace halvorn::xp {
 namespace {
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-  auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-                channel(a.alpha(), b.alpha()));
-}
 
 // Colour at `t` (0..1) along a ramp of stops in increasing order.
 QColor Ramp(std::initializer_list<std::pair<double, QColor>> stops, double t) {

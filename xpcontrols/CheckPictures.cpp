@@ -5,15 +5,10 @@
 #include <cmath>
 
 #include "ButtonPictures.h"
+#include "Shading.h"
 
 namespace halvorn::xp {
 namespace {
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-  auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),
-                channel(a.alpha(), b.alpha()));
-}
 
 // Faces shaded from the top-left corner to the bottom-right one.
 const QColor kFaceLight(220, 220, 215);
