@@ -12,31 +12,21 @@ namespace {
 constexpr int kWidth = 4215;
 constexpr int kHeight = 2775;
 
-struct Common {
-  FilledShape* shape;
-  PictureBox* sign;
-  QLabel* message;
-};
+}  // namespace
 
-Common MakeCommon(xp::XpCanvas* frame) {
-  Common c;
-  c.shape = MakeShape(frame, QStringLiteral("Shape1"), DialogPanelColour(), 0, 360, 4215, 2415);
-  c.sign = MakePicture(frame, QStringLiteral("Image1"), InfoSign(), 240, 600, 525, 555);
-  c.message = MakeLabel(frame, QStringLiteral("LBL_Msg"), QStringLiteral("Label1"), 960, 600, 3015, 1575);
-  return c;
+NoticeDialog::NoticeDialog(App& app, const QString& name, const QString& caption, QWidget* parent)
+    : FramedDialog(app, WindowSpec{name, caption, kWidth, kHeight, true}, parent) {
+  Shape1 = MakeShape(xp_canvas1, QStringLiteral("Shape1"), DialogPanelColour(), 0, 360, 4215, 2415);
+  Image1 = MakePicture(xp_canvas1, QStringLiteral("Image1"), InfoSign(), 240, 600, 525, 555);
+  LBL_Msg = MakeLabel(xp_canvas1, QStringLiteral("LBL_Msg"), QStringLiteral("Label1"), 960, 600, 3015, 1575);
 }
 
-}  // namespace
+void NoticeDialog::SetMessage(const QString& text) { LBL_Msg->setText(DisplayText(text)); }
 
 // ---------------------------------------------------------------- message box
 
 MsgBoxWindow::MsgBoxWindow(App& app, QWidget* parent)
-    : FramedDialog(app, WindowSpec{QStringLiteral("FRM_MsgBox"), QStringLiteral("Message"), kWidth, kHeight, true},
-                   parent) {
-  const Common c = MakeCommon(xp_canvas1);
-  Shape1 = c.shape;
-  Image1 = c.sign;
-  LBL_Msg = c.message;
+    : NoticeDialog(app, QStringLiteral("FRM_MsgBox"), QStringLiteral("Message"), parent) {
   CMD_Continue = MakeButton(xp_canvas1, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 1320, 2160,
                             1455, 375);
   setTabOrder(xp_canvas1, CMD_Continue);
@@ -46,19 +36,12 @@ MsgBoxWindow::MsgBoxWindow(App& app, QWidget* parent)
   PlaceOverMain();
 }
 
-void MsgBoxWindow::SetMessage(const QString& text) { LBL_Msg->setText(DisplayText(text)); }
-
 void MsgBoxWindow::CMD_Continue_Click() { accept(); }
 
 // ---------------------------------------------------------------- prompt
 
 PromptWindow::PromptWindow(App& app, QWidget* parent)
-    : FramedDialog(app, WindowSpec{QStringLiteral("FRM_PromptBox"), QStringLiteral("Prompt"), kWidth, kHeight, true},
-                   parent) {
-  const Common c = MakeCommon(xp_canvas1);
-  Shape1 = c.shape;
-  Image1 = c.sign;
-  LBL_Msg = c.message;
+    : NoticeDialog(app, QStringLiteral("FRM_PromptBox"), QStringLiteral("Prompt"), parent) {
   CMD_Yes = MakeButton(xp_canvas1, QStringLiteral("CMD_Yes"), QStringLiteral("Yes"), 1080, 2160, 975, 375);
   CMD_No = MakeButton(xp_canvas1, QStringLiteral("CMD_No"), QStringLiteral("No"), 2160, 2160, 975, 375);
   LBL_Reply = MakeLabel(xp_canvas1, QStringLiteral("LBL_Reply"), QStringLiteral("0"), 3360, 2400, 495, 255);
@@ -71,8 +54,6 @@ PromptWindow::PromptWindow(App& app, QWidget* parent)
   // Load: placed over the main window, once for the whole run.
   PlaceOverMain();
 }
-
-void PromptWindow::SetMessage(const QString& text) { LBL_Msg->setText(DisplayText(text)); }
 
 void PromptWindow::Answer(const QString& reply) {
   LBL_Reply->setText(reply);

@@ -16,36 +16,41 @@ class XpCmdButton;
 
 namespace halvorn::windows {
 
-class MsgBoxWindow : public FramedDialog {
+// What both windows are made of: the frame at their shared size, the panel,
+// the information sign and the text label. Each adds its own buttons.
+class NoticeDialog : public FramedDialog {
   Q_OBJECT
  public:
-  explicit MsgBoxWindow(App& app, QWidget* parent = nullptr);
-
-  // Sets the message (CR LF breaks lines).
+  // Sets the text (CR LF breaks lines).
   void SetMessage(const QString& text);
 
   FilledShape* Shape1 = nullptr;
   PictureBox* Image1 = nullptr;
   QLabel* LBL_Msg = nullptr;
+
+ protected:
+  NoticeDialog(App& app, const QString& name, const QString& caption, QWidget* parent);
+};
+
+class MsgBoxWindow : public NoticeDialog {
+  Q_OBJECT
+ public:
+  explicit MsgBoxWindow(App& app, QWidget* parent = nullptr);
+
   xp::XpCmdButton* CMD_Continue = nullptr;
 
  private:
   void CMD_Continue_Click();
 };
 
-class PromptWindow : public FramedDialog {
+class PromptWindow : public NoticeDialog {
   Q_OBJECT
  public:
   explicit PromptWindow(App& app, QWidget* parent = nullptr);
 
-  // Sets the question (CR LF breaks lines).
-  void SetMessage(const QString& text);
   // The answer label's text: "1" after Yes, "0" after No or at first.
   QString Reply() const { return LBL_Reply->text(); }
 
-  FilledShape* Shape1 = nullptr;
-  PictureBox* Image1 = nullptr;
-  QLabel* LBL_Msg = nullptr;
   xp::XpCmdButton* CMD_Yes = nullptr;
   xp::XpCmdButton* CMD_No = nullptr;
   QLabel* LBL_Reply = nullptr;
