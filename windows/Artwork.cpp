@@ -22,6 +22,21 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 
 QColor WhiteAlpha(int alpha) { return QColor(255, 255, 255, alpha); }
 
+// A straight gradient from `start` at `from` to `end` at `to`.
+QLinearGradient Gradient(QPointF from, QPointF to, const QColor& start, const QColor& end) {
+  QLinearGradient gradient(from, to);
+  gradient.setColorAt(0.0, start);
+  gradient.setColorAt(1.0, end);
+  return gradient;
+}
+
+// A flat shadow of `shape` set off down and right by `offset`; leaves no pen.
+void DropShadow(QPainter& p, const QPainterPath& shape, double offset, const QColor& colour) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPath(shape.translated(offset, offset));
+}
+
 // An opaque canvas for the 24-bit pictures, painted as 32-bit and stored as
 // 24-bit at the end.
 QImage OpaqueCanvas(QSize size) {
@@ -141,10 +156,7 @@ void GroupPanel(QPainter& p, const QRectF& body, double bandHeight) {
   QPainterPath cut;
   cut.addRect(QRectF(body.left(), body.top() + bandHeight, body.width(), radius + 1));
   band = band.subtracted(cut);
-  QLinearGradient bandFill(body.topLeft(), body.topRight());
-  bandFill.setColorAt(0.0, QColor(255, 255, 255));
-  bandFill.setColorAt(1.0, QColor(222, 228, 250));
-  p.setBrush(bandFill);
+  p.setBrush(Gradient(body.topLeft(), body.topRight(), QColor(255, 255, 255), QColor(222, 228, 250)));
   p.drawPath(band);
   p.setPen(QPen(QColor(150, 160, 226), 1));
   p.drawLine(QPointF(body.left() + 0.5, body.top() + bandHeight - 0.5),
@@ -188,10 +200,7 @@ void PaintIcon(QPainter& p, int size) {
   const double capRadius = s * 0.18;
 
   // The cap's sides, darker toward the bottom.
-  QLinearGradient sides(cap.topLeft(), cap.bottomLeft());
-  sides.setColorAt(0.0, QColor(206, 216, 242));
-  sides.setColorAt(1.0, QColor(96, 114, 184));
-  p.setBrush(sides);
+  p.setBrush(Gradient(cap.topLeft(), cap.bottomLeft(), QColor(206, 216, 242), QColor(96, 114, 184)));
   p.setPen(QPen(QColor(36, 52, 118), size >= 32 ? 1.2 : 1.0));
   p.drawRoundedRect(cap, capRadius, capRadius);
 
@@ -199,10 +208,7 @@ void PaintIcon(QPainter& p, int size) {
   const double side = qMax(1.5, s * 0.11);
   const QRectF face(cap.left() + side, cap.top() + side * 0.6, cap.width() - 2 * side,
                     cap.height() - side * 2.4);
-  QLinearGradient faceFill(face.topLeft(), face.bottomLeft());
-  faceFill.setColorAt(0.0, QColor(255, 255, 255));
-  faceFill.setColorAt(1.0, QColor(218, 227, 250));
-  p.setBrush(faceFill);
+  p.setBrush(Gradient(face.topLeft(), face.bottomLeft(), QColor(255, 255, 255), QColor(218, 227, 250)));
   p.setPen(size >= 32 ? QPen(QColor(160, 172, 216), 1.0) : Qt::NoPen);
   p.drawRoundedRect(face, capRadius * 0.7, capRadius * 0.7);
 
@@ -303,13 +309,8 @@ QImage SplashPicture() {
     p.save();
     p.translate(centre.x() - 30, 21);
     p.scale(0.60, 0.62);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(8, 24, 80, 110));
-    p.drawPath(rifle.translated(1.4, 1.4));
-    QLinearGradient metal(0, 0, 0, 30);
-    metal.setColorAt(0.0, QColor(246, 250, 255));
-    metal.setColorAt(1.0, QColor(188, 206, 246));
-    p.setBrush(metal);
+    DropShadow(p, rifle, 1.4, QColor(8, 24, 80, 110));
+    p.setBrush(Gradient({0, 0}, {0, 30}, QColor(246, 250, 255), QColor(188, 206, 246)));
     p.drawPath(rifle);
     p.restore();
   }
@@ -368,10 +369,8 @@ QImage SplashPicture() {
     p.setBrush(QColor(10, 30, 100, 60));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(panel.translated(1, 1.5), 6, 6);
-    QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
-    fill.setColorAt(0.0, QColor(250, 252, 255));
-    fill.setColorAt(1.0, QColor::fromRgb(kDialogPanelColour));
-    p.setBrush(fill);
+    p.setBrush(Gradient(panel.topLeft(), panel.bottomLeft(), QColor(250, 252, 255),
+                        QColor::fromRgb(kDialogPanelColour)));
     p.setPen(QPen(QColor(70, 98, 186), 1));
     p.drawRoundedRect(panel, 6, 6);
     p.setBrush(Qt::NoBrush);
@@ -405,9 +404,7 @@ QImage InfoSign() {
   tail.closeSubpath();
   bubble = bubble.united(tail).simplified();
 
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 20, 80, 55));
-  p.drawPath(bubble.translated(1.2, 1.2));
+  DropShadow(p, bubble, 1.2, QColor(0, 20, 80, 55));
 
   QLinearGradient fill(0, 1, 0, 30);
   fill.setColorAt(0.0, QColor(255, 255, 255));
@@ -418,11 +415,8 @@ QImage InfoSign() {
   p.drawPath(bubble);
 
   // The letter i: a round dot over a stem with serifs.
-  QLinearGradient ink(0, 5, 0, 25);
-  ink.setColorAt(0.0, QColor(52, 118, 236));
-  ink.setColorAt(1.0, QColor(20, 64, 186));
   p.setPen(Qt::NoPen);
-  p.setBrush(ink);
+  p.setBrush(Gradient({0, 5}, {0, 25}, QColor(52, 118, 236), QColor(20, 64, 186)));
   p.drawEllipse(QPointF(17.5, 7.8), 2.6, 2.6);
   QPainterPath stem;
   stem.addRect(QRectF(15.5, 12, 4, 11.5));
