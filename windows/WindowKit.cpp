@@ -114,19 +114,8 @@ void FilledShape::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colour_);
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent) : PictureLayer(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void PictureBox::SetPicture(const QImage& picture) {
-  picture_ = picture;
-  update();
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
-  QPainter p(this);
-  p.drawImage(0, 0, picture_);
 }
 
 QColor DialogPanelColour() { return QColor(kDialogPanelColour); }

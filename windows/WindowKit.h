@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <string>
 
+#include "PictureLayer.h"
 #include "XpCanvas.h"
 
 class QLabel;
@@ -110,18 +111,10 @@ class FilledShape : public QWidget {
 // A picture shown at its own size from the control's top-left corner; what
 // lies outside the control is cut off. Mouse input passes through to what lies
 // underneath.
-class PictureBox : public QWidget {
+class PictureBox : public xp::PictureLayer {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
-  const QImage& Picture() const { return picture_; }
-  void SetPicture(const QImage& picture);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QImage picture_;
 };
 
 // The light blue of the dialogs' client panels.

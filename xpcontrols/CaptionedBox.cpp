@@ -10,6 +10,7 @@
 #include "ControlKit.h"
 #include "Geometry.h"
 #include "KeyCodes.h"
+#include "PictureLayer.h"
 #include "PropertyBag.h"
 
 namespace halvorn::xp {
@@ -28,35 +29,15 @@ constexpr int kBoxPixels = CaptionedBox::kBoxTwips / platform::kTwipsPerPixel;
 int HalfTwips(int twips) { return twips / 2; }
 }  // namespace
 
-// The box: shows its picture at the picture's own size from its top-left
-// corner; what the picture leaves transparent shows the control behind it.
-class BoxPart final : public QWidget {
- public:
-  explicit BoxPart(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("p"));
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
-  }
-  void SetPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
-  }
-
- private:
-  QImage picture_;
-};
-
 CaptionedBox::CaptionedBox(QWidget* parent, HoverPoll::ExitOrder pollExit) : QWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
 
-  box_ = new BoxPart(this);
+  // The box: what its picture leaves transparent shows the control behind it.
+  box_ = new PictureLayer(this);
+  box_->setObjectName(QStringLiteral("p"));
+  box_->setFocusPolicy(Qt::NoFocus);
+  box_->setMouseTracking(true);
   box_->resize(kBoxPixels, kBoxPixels);
   box_->installEventFilter(this);
 

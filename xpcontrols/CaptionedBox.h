@@ -25,7 +25,7 @@ class PropertyBag;
 
 namespace halvorn::xp {
 
-class BoxPart;
+class PictureLayer;
 
 class CaptionedBox : public QWidget {
   Q_OBJECT
@@ -131,7 +131,7 @@ class CaptionedBox : public QWidget {
   void Release(Part part, QWidget* from, QMouseEvent* event);
   void ApplyCaptionColour();
 
-  BoxPart* box_ = nullptr;
+  PictureLayer* box_ = nullptr;
   QLabel* label_ = nullptr;
   HoverPoll* poll_ = nullptr;
   QImage boxPicture_;

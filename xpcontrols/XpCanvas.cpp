@@ -16,6 +16,7 @@
 #include "Fonts.h"
 #include "KeyCodes.h"
 #include "MouseArgs.h"
+#include "PictureLayer.h"
 #include "PropertyBag.h"
 #include "TransColour.h"
 
@@ -51,29 +52,6 @@ bool IsMouseEvent(QEvent::Type type) {
 
 }  // namespace
 
-// A border box: shows the surface the redraw painted for it.
-class XpCanvas::Box : public QWidget {
- public:
-  Box(QWidget* parent, const QString& name) : QWidget(parent) {
-    setObjectName(name);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  void SetSurface(QImage surface) {
-    surface_ = std::move(surface);
-    update();
-  }
-  const QImage& Surface() const { return surface_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, surface_);
-  }
-
- private:
-  QImage surface_;
-};
-
 // The window icon, stretched to the image's size.
 class XpCanvas::IconImage : public QWidget {
  public:
@@ -100,11 +78,18 @@ XpCanvas::XpCanvas(QWidget* parent, const QString& name) : QWidget(parent) {
   setFocusPolicy(Qt::TabFocus);  // a click on the own surface takes focus by hand
   setMouseTracking(true);
 
-  // Docked boxes, by their tab order.
-  picright_ = new Box(this, QStringLiteral("picright"));
-  picleft_ = new Box(this, QStringLiteral("picleft"));
-  picbottom_ = new Box(this, QStringLiteral("picbottom"));
-  pictop_ = new Box(this, QStringLiteral("pictop"));
+  // Docked boxes, by their tab order. Each shows the surface the redraw
+  // painted for it.
+  const auto makeBox = [this](const QString& name) {
+    auto* box = new PictureLayer(this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    return box;
+  };
+  picright_ = makeBox(QStringLiteral("picright"));
+  picleft_ = makeBox(QStringLiteral("picleft"));
+  picbottom_ = makeBox(QStringLiteral("picbottom"));
+  pictop_ = makeBox(QStringLiteral("pictop"));
 
   // The title bar's parts, back to front: shadow, grips 2, 7, 6, icon, caption.
   const QFont captionFont = platform::TrebuchetFont();
@@ -332,8 +317,8 @@ void XpCanvas::PaintBoxes() {
     p.drawImage(QRect(QPoint(0, 0), size), piece, piece.rect());
     return surface;
   };
-  picleft_->SetSurface(stretch(current_.left, picleft_->size()));
-  picright_->SetSurface(stretch(current_.right, picright_->size()));
+  picleft_->SetPicture(stretch(current_.left, picleft_->size()));
+  picright_->SetPicture(stretch(current_.right, picright_->size()));
 
   // The title: both ends one to one, the middle stretched.
   const int T = pictop_->width();
@@ -355,9 +340,9 @@ void XpCanvas::PaintBoxes() {
       p.drawImage(QRect(T - kEnd, 0, kEnd, kTitleHeight), current_.top, QRect(Pw - kEnd, 0, kEnd, Ph));
     }
   }
-  pictop_->SetSurface(std::move(title));
+  pictop_->SetPicture(std::move(title));
 
-  picbottom_->SetSurface(stretch(current_.bottom, picbottom_->size()));
+  picbottom_->SetPicture(stretch(current_.bottom, picbottom_->size()));
 }
 
 void XpCanvas::SetPointers() {

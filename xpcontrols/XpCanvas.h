@@ -24,6 +24,8 @@ class PropertyBag;
 
 namespace halvorn::xp {
 
+class PictureLayer;
+
 class XpCanvas : public QWidget {
   Q_OBJECT
 
@@ -120,7 +122,6 @@ class XpCanvas : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  class Box;
   class IconImage;
 
   QWidget* ParentWindow() const;
@@ -135,10 +136,10 @@ class XpCanvas : public QWidget {
   void ToggleMaximised();
   bool OwnSurface(const QPoint& pos) const;
 
-  Box* pictop_ = nullptr;
-  Box* picbottom_ = nullptr;
-  Box* picleft_ = nullptr;
-  Box* picright_ = nullptr;
+  PictureLayer* pictop_ = nullptr;
+  PictureLayer* picbottom_ = nullptr;
+  PictureLayer* picleft_ = nullptr;
+  PictureLayer* picright_ = nullptr;
   QLabel* lblcaption_ = nullptr;
   QLabel* lblshadow_ = nullptr;
   IconImage* imgicon_ = nullptr;
