@@ -1,6 +1,5 @@
 #include "CaptionedBox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include "ColourValue.h"
 #include "ControlKit.h"
 #include "Geometry.h"
-#include "KeyCodes.h"
 #include "PictureLayer.h"
 #include "PropertyBag.h"
 
@@ -256,20 +254,8 @@ void CaptionedBox::mouseMoveEvent(QMouseEvent* event) { Move(Part::Control, this
 
 void CaptionedBox::mouseReleaseEvent(QMouseEvent* event) { Release(Part::Control, this, event); }
 
-void CaptionedBox::keyPressEvent(QKeyEvent* event) {
-  event->accept();
-  const int shift = ShiftMask(event->modifiers());
-  const int ascii = KeyAscii(*event);
-  const QPointer<CaptionedBox> self(this);
-  emit KeyDown(platform::VirtualKeyCode(*event), shift);
-  if (!self) return;
-  if (ascii != 0) emit KeyPress(ascii);
-}
+void CaptionedBox::keyPressEvent(QKeyEvent* event) { RaiseKeyDown(this, event); }
 
-void CaptionedBox::keyReleaseEvent(QKeyEvent* event) {
-  event->accept();
-  if (event->isAutoRepeat()) return;
-  emit KeyUp(platform::VirtualKeyCode(*event), ShiftMask(event->modifiers()));
-}
+void CaptionedBox::keyReleaseEvent(QKeyEvent* event) { RaiseKeyUp(this, event); }
 
 }  // namespace halvorn::xp

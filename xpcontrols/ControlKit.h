@@ -1,10 +1,16 @@
 #pragma once
 // Small pieces the skinned controls share: their caption label, the caption
-// colours, the container's font, and reading typed values from a property bag.
+// colours, the container's font, reading typed values from a property bag,
+// and raising the key events of a focused control.
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+
+#include "KeyCodes.h"
+#include "MouseArgs.h"
 
 class QLabel;
 class QWidget;
@@ -39,5 +45,28 @@ int ReadLong(const platform::PropertyBag& bag, const QString& key, int defaultVa
 bool ReadBool(const platform::PropertyBag& bag, const QString& key, bool defaultValue);
 QString ReadText(const platform::PropertyBag& bag, const QString& key, const QString& defaultValue);
 QFont ReadFont(const platform::PropertyBag& bag, const QString& key, const QFont& defaultValue);
+
+// A key press on a focused control: KeyDown with the key code and the shift
+// mask, then KeyPress with the character the key types, if it types one and
+// no KeyDown handler has destroyed the control.
+template <class Control>
+void RaiseKeyDown(Control* control, QKeyEvent* event) {
+  event->accept();
+  const int shift = ShiftMask(event->modifiers());
+  const int ascii = KeyAscii(*event);
+  const QPointer<Control> self(control);
+  emit control->KeyDown(platform::VirtualKeyCode(*event), shift);
+  if (!self) return;
+  if (ascii != 0) emit control->KeyPress(ascii);
+}
+
+// A key release on a focused control: KeyUp, except for the releases of a
+// held key's repeats.
+template <class Control>
+void RaiseKeyUp(Control* control, QKeyEvent* event) {
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  emit control->KeyUp(platform::VirtualKeyCode(*event), ShiftMask(event->modifiers()));
+}
 
 }  // namespace halvorn::xp

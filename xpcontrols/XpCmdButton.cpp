@@ -1,6 +1,5 @@
 #include "XpCmdButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +9,6 @@
 #include "ButtonPictures.h"
 #include "ControlKit.h"
 #include "HoverPoll.h"
-#include "KeyCodes.h"
 #include "PropertyBag.h"
 
 namespace halvorn::xp {
@@ -214,20 +212,8 @@ void XpCmdButton::mouseReleaseEvent(QMouseEvent* event) {
   if (leftClick && over) emit Click();
 }
 
-void XpCmdButton::keyPressEvent(QKeyEvent* event) {
-  event->accept();
-  const int shift = ShiftMask(event->modifiers());
-  const int ascii = KeyAscii(*event);
-  const QPointer<XpCmdButton> self(this);
-  emit KeyDown(platform::VirtualKeyCode(*event), shift);
-  if (!self) return;
-  if (ascii != 0) emit KeyPress(ascii);
-}
+void XpCmdButton::keyPressEvent(QKeyEvent* event) { RaiseKeyDown(this, event); }
 
-void XpCmdButton::keyReleaseEvent(QKeyEvent* event) {
-  event->accept();
-  if (event->isAutoRepeat()) return;
-  emit KeyUp(platform::VirtualKeyCode(*event), ShiftMask(event->modifiers()));
-}
+void XpCmdButton::keyReleaseEvent(QKeyEvent* event) { RaiseKeyUp(this, event); }
 
 }  // namespace halvorn::xp
