@@ -14,40 +14,16 @@
 #include "QtText.h"
 #include "ReportListView.h"
 #include "SplashWindow.h"
+#include "TestCases.h"
 
 using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 
-class TestApp : public QObject {
+class TestApp : public FreshAppTestCase {
   Q_OBJECT
 
-  QTemporaryDir dir_;
-  std::unique_ptr<Model> model_;
-  std::unique_ptr<App> app_;
-
-  static QWidget* TopLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == name) return w;
-    return nullptr;
-  }
-
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-
-  void init() {
-    model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(dir_.path() + "/");
-    model_->AppPath = model_->ProgramFolder;
-    app_ = std::make_unique<App>(*model_);
-  }
-
-  void cleanup() {
-    ClearModalActions();
-    app_.reset();
-    model_.reset();
-  }
-
   void isTheModelsWayToTheWindows() {
     QCOMPARE(model_->ui, static_cast<UserInterface*>(app_.get()));
     app_.reset();
@@ -58,7 +34,7 @@ class TestApp : public QObject {
     model_->IncludeConfigBinds = 1;
     model_->ConfigBinds = {"W"};
     QVERIFY(!app_->MainLoaded());
-    QVERIFY(!TopLevel("FRM_Main"));
+    QVERIFY(!FindTopLevel("FRM_Main"));
     MainWindow* main = app_->Main();
     QVERIFY(app_->MainLoaded());
     QCOMPARE(app_->Main(), main);
@@ -122,7 +98,7 @@ class TestApp : public QObject {
 
   void startShowsTheSplashAlone() {
     app_->Start();
-    QWidget* splash = TopLevel("FRM_Splash");
+    QWidget* splash = FindTopLevel("FRM_Splash");
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
     QVERIFY(!app_->MainLoaded());

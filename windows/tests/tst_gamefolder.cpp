@@ -15,6 +15,7 @@
 #include "ModalDriver.h"
 #include "QtText.h"
 #include "StartupFixture.h"
+#include "TestCases.h"
 #include "XpCmdButton.h"
 
 using namespace halvorn;
@@ -47,17 +48,10 @@ struct Running {
 
 }  // namespace
 
-class TestGameFolder : public QObject {
+class TestGameFolder : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-  void init() { ClearModalActions(); }
-  void cleanup() {
-    QCOMPARE(PendingModalActions(), 0);
-    ClearModalActions();
-  }
-
   void layoutAndNames();
   void opensAtTheStoredFolderOverTheMainWindow();
   void startFolder_data();

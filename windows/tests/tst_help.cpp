@@ -10,6 +10,7 @@
 #include "HelpWindow.h"
 #include "ModalDriver.h"
 #include "StartupFixture.h"
+#include "TestCases.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 
@@ -29,17 +30,10 @@ QString Shown(const HelpWindow& help) { return help.LBL_Help->text(); }
 
 }  // namespace
 
-class TestHelp : public QObject {
+class TestHelp : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-  void init() { ClearModalActions(); }
-  void cleanup() {
-    QCOMPARE(PendingModalActions(), 0);
-    ClearModalActions();
-  }
-
   void readingRule_data();
   void readingRule();
   void layoutAndNames();

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MessageWindows.h"
 #include "ModalDriver.h"
+#include "TestCases.h"
 #include "QtText.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
@@ -49,28 +50,10 @@ QPoint CentreOver(const QRect& main, QSize own) {
 
 }  // namespace
 
-class TestMessageWindows : public QObject {
+class TestMessageWindows : public FreshAppTestCase {
   Q_OBJECT
 
-  QTemporaryDir dir_;
-  std::unique_ptr<Model> model_;
-  std::unique_ptr<App> app_;
-
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-
-  void init() {
-    model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(dir_.path() + "/");
-    model_->AppPath = model_->ProgramFolder;
-    app_ = std::make_unique<App>(*model_);
-  }
-  void cleanup() {
-    ClearModalActions();
-    app_.reset();
-    model_.reset();
-  }
-
   void messageShowsItsTextOverTheMainWindowAndContinueCloses() {
     QVERIFY(!app_->MainLoaded());
     Seen seen;

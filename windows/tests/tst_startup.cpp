@@ -15,6 +15,7 @@
 #include "ReportListView.h"
 #include "SplashWindow.h"
 #include "StartupFixture.h"
+#include "TestCases.h"
 
 using namespace halvorn;
 using namespace halvorn::windows;
@@ -36,17 +37,10 @@ void RunStartUp(App& app) {
 
 }  // namespace
 
-class TestStartup : public QObject {
+class TestStartup : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-  void init() { ClearModalActions(); }
-  void cleanup() {
-    QCOMPARE(PendingModalActions(), 0);
-    ClearModalActions();
-  }
-
   void storedFolderWithConfigOpensNoDialog_data();
   void storedFolderWithConfigOpensNoDialog();
   void storedFolderWithoutConfigAsksForTheFolder_data();

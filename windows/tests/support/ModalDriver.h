@@ -28,6 +28,13 @@ inline QWidget* Find(QWidget* root, const QString& name) {
   return root->findChild<QWidget*>(name);
 }
 
+// The top-level window named `name`, or nullptr.
+inline QWidget* FindTopLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
 // Presses and releases the left mouse button at the centre of `control`.
 inline void ClickWidget(QWidget* control) {
   if (!control) return;

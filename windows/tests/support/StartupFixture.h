@@ -150,11 +150,4 @@ class StartupRecorder : public QObject, public UserInterface {
   bool mainSeen_ = false;
 };
 
-// The splash of the running program (App::Start() makes it), or nullptr.
-inline QWidget* FindTopLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
 }  // namespace halvorn::windows::test
