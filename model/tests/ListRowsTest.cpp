@@ -7,10 +7,12 @@
 
 #include "FakeUi.h"
 #include "Model.h"
+#include "ScriptFixtures.h"
 
 using halvorn::ListRow;
 using halvorn::Model;
 using halvorn::test::FakeUi;
+using halvorn::test::SetRow;
 
 namespace {
 
@@ -78,25 +80,16 @@ TEST_F(ListRowsTest, AnEmptyDocumentGivesAnEmptyList) {
 
 TEST_F(ListRowsTest, KindsInOrderThenTableOrder) {
   m.CustomCount = 1;
-  m.CustomScripts(1, 1) = "Spam";
-  m.CustomScripts(1, 2) = "K";
+  SetRow(m.CustomScripts, 1, {"Spam", "K"});
   m.ChatCount = 1;
-  m.ChatScripts(1, 1) = "gl hf";
-  m.ChatScripts(1, 2) = "H";
-  m.ChatScripts(1, 3) = "Team";
+  SetRow(m.ChatScripts, 1, {"gl hf", "H", "Team"});
   m.SpecialCount = 1;
-  m.SpecialScripts(1, 1) = "Crouch Jump Script";
-  m.SpecialScripts(1, 2) = "SPACE";
+  SetRow(m.SpecialScripts, 1, {"Crouch Jump Script", "SPACE"});
   m.RadioCount = 1;
-  m.RadioScripts(1, 1) = "37-She's Gonna Blow!";
-  m.RadioScripts(1, 2) = "MOUSE3";
+  SetRow(m.RadioScripts, 1, {"37-She's Gonna Blow!", "MOUSE3"});
   m.BuyCount = 2;
-  m.BuyScripts(1, 1) = kAk;
-  m.BuyScripts(1, 2) = "F5";
-  m.BuyScripts(1, 3) = "0";
-  m.BuyScripts(2, 1) = "51-FN M249 PARA";
-  m.BuyScripts(2, 2) = ",";
-  m.BuyScripts(2, 3) = "1";
+  SetRow(m.BuyScripts, 1, {kAk, "F5", "0"});
+  SetRow(m.BuyScripts, 2, {"51-FN M249 PARA", ",", "1"});
 
   m.RefreshList();
   const std::vector<ListRow> expected = {

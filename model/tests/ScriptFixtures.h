@@ -1,7 +1,9 @@
 #pragma once
-// Documents and files shared by the script writer and reader tests.
+// Documents and files shared by the script writer and reader tests, and the
+// filling of script rows that the tests of the list and the main window use too.
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -40,6 +42,14 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Sets the cells of row `row` of `table` from column 1 on to `cells`; the
+// columns after them keep what they hold.
+template <int Columns>
+void SetRow(ScriptTable<Columns>& table, int row, std::initializer_list<std::string> cells) {
+  int column = 1;
+  for (const std::string& cell : cells) table(row, column++) = cell;
+}
+
 // A model with its catalogues and version, as after start-up.
 inline void StartUp(Model& m) {
   m.FillCatalogues();
@@ -52,29 +62,16 @@ inline void StartUp(Model& m) {
 // data/example-document.cfg.
 inline void FillExampleDocument(Model& m) {
   m.BuyCount = 1;
-  m.BuyScripts(1, 1) = "41-Light Rifle (AK47/Colt)";
-  m.BuyScripts(1, 2) = "B";
-  m.BuyScripts(1, 3) = "2";
-  m.BuyScripts(1, 4) = "12-Glock 18";
-  m.BuyScripts(1, 5) = "1";
-  m.BuyScripts(1, 6) = "82-Kevlar Vest & Helmet";
+  SetRow(m.BuyScripts, 1, {"41-Light Rifle (AK47/Colt)", "B", "2", "12-Glock 18", "1", "82-Kevlar Vest & Helmet"});
   m.BuyScripts(1, 8) = "84-HE Grenade";
   m.RadioCount = 1;
-  m.RadioScripts(1, 1) = "21-Go Go Go!";
-  m.RadioScripts(1, 2) = "F5";
+  SetRow(m.RadioScripts, 1, {"21-Go Go Go!", "F5"});
   m.ChatCount = 1;
-  m.ChatScripts(1, 1) = "need backup";
-  m.ChatScripts(1, 2) = ",";
-  m.ChatScripts(1, 3) = "Team";
+  SetRow(m.ChatScripts, 1, {"need backup", ",", "Team"});
   m.SpecialCount = 1;
-  m.SpecialScripts(1, 1) = "Crouch Jump Script";
-  m.SpecialScripts(1, 2) = "SPACE";
+  SetRow(m.SpecialScripts, 1, {"Crouch Jump Script", "SPACE"});
   m.CustomCount = 1;
-  m.CustomScripts(1, 1) = "Jump Throw";
-  m.CustomScripts(1, 2) = "MOUSE2";
-  m.CustomScripts(1, 3) = "2";
-  m.CustomScripts(1, 4) = "+jump";
-  m.CustomScripts(1, 5) = "-jump";
+  SetRow(m.CustomScripts, 1, {"Jump Throw", "MOUSE2", "2", "+jump", "-jump"});
 }
 
 }  // namespace halvorn::test

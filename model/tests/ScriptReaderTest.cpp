@@ -18,6 +18,7 @@ using halvorn::test::DataFile;
 using halvorn::test::FakeUi;
 using halvorn::test::FillExampleDocument;
 using halvorn::test::JoinLines;
+using halvorn::test::SetRow;
 using halvorn::test::SplitLines;
 using halvorn::test::StartUp;
 using halvorn::test::TempDir;
@@ -124,38 +125,26 @@ TEST_F(ScriptReader, RoundTripKeepsEveryTable) {
   }
   src.RadioCount = 21;
   for (int r = 1; r <= 21; ++r) {
-    src.RadioScripts(r, 1) = src.RadioCatalogue[static_cast<std::size_t>(r)];
-    src.RadioScripts(r, 2) = "F" + std::to_string(r);
+    SetRow(src.RadioScripts, r, {src.RadioCatalogue[static_cast<std::size_t>(r)], "F" + std::to_string(r)});
   }
   const char* messages[] = {"I say hi", "say hello", "rush, now", "\"quoted\" words", "use say_team please",
                             "", "ends with a quote\""};
   src.ChatCount = 14;
   for (int r = 1; r <= 14; ++r) {
-    src.ChatScripts(r, 1) = messages[r % 7];
-    src.ChatScripts(r, 2) = r == 1 ? "," : std::string(1, static_cast<char>('0' + r % 10));
-    src.ChatScripts(r, 3) = r % 2 == 0 ? "All" : "Team";
+    SetRow(src.ChatScripts, r, {messages[r % 7], r == 1 ? "," : std::string(1, static_cast<char>('0' + r % 10)),
+                                r % 2 == 0 ? "All" : "Team"});
   }
   src.SpecialCount = 19;
   for (int r = 1; r <= 19; ++r) {
-    src.SpecialScripts(r, 1) = src.SpecialCatalogue[static_cast<std::size_t>(20 - r)];
-    src.SpecialScripts(r, 2) = r == 3 ? "MWHEELDOWN" : std::string(1, static_cast<char>('A' - 1 + r));
+    SetRow(src.SpecialScripts, r, {src.SpecialCatalogue[static_cast<std::size_t>(20 - r)],
+                                   r == 3 ? "MWHEELDOWN" : std::string(1, static_cast<char>('A' - 1 + r))});
   }
   src.CustomCount = 3;
-  src.CustomScripts(1, 1) = "Jump Throw-";
-  src.CustomScripts(1, 2) = "MOUSE2";
-  src.CustomScripts(1, 3) = "004";
-  src.CustomScripts(1, 4) = "+jump";
-  src.CustomScripts(1, 5) = "";
-  src.CustomScripts(1, 6) = "\"starts with a quote";
-  src.CustomScripts(1, 7) = "echo one, two, three";
-  src.CustomScripts(2, 1) = "// odd -name";
-  src.CustomScripts(2, 2) = "SPACE";
-  src.CustomScripts(2, 3) = "097";
+  SetRow(src.CustomScripts, 1, {"Jump Throw-", "MOUSE2", "004", "+jump", "", "\"starts with a quote",
+                                "echo one, two, three"});
+  SetRow(src.CustomScripts, 2, {"// odd -name", "SPACE", "097"});
   for (int i = 1; i <= 97; ++i) src.CustomScripts(2, 3 + i) = "line " + std::to_string(i);
-  src.CustomScripts(3, 1) = "";
-  src.CustomScripts(3, 2) = "KP_END";
-  src.CustomScripts(3, 3) = "001";
-  src.CustomScripts(3, 4) = "bind \"x\" \"custom003\"";
+  SetRow(src.CustomScripts, 3, {"", "KP_END", "001", "bind \"x\" \"custom003\""});
 
   FillWithOldDocument();
   ASSERT_TRUE(Load(src.ScriptFileText()));
@@ -182,10 +171,7 @@ TEST_F(ScriptReader, KeysComeBackInTheCaptureBoxForm) {
   const std::string file = FileOf([](Model& w) {
     w.RadioCount = 4;
     const char* keys[] = {"A", ",", "MOUSE1", "]"};
-    for (int r = 1; r <= 4; ++r) {
-      w.RadioScripts(r, 1) = "11-Cover Me";
-      w.RadioScripts(r, 2) = keys[r - 1];
-    }
+    for (int r = 1; r <= 4; ++r) SetRow(w.RadioScripts, r, {"11-Cover Me", keys[r - 1]});
   });
   ASSERT_TRUE(Load(file));
   EXPECT_EQ(m.RadioScripts(1, 2), "A");
@@ -271,9 +257,7 @@ class ChatLines : public ScriptReader, public ::testing::WithParamInterface<Chat
 TEST_P(ChatLines, GiveTheWholeMessage) {
   auto lines = SplitLines(FileOf([](Model& w) {
     w.ChatCount = 1;
-    w.ChatScripts(1, 1) = "x";
-    w.ChatScripts(1, 2) = "T";
-    w.ChatScripts(1, 3) = "All";
+    SetRow(w.ChatScripts, 1, {"x", "T", "All"});
   }));
   const std::size_t alias = IndexOf(lines, "alias chat001 \"say x\"");
   ASSERT_LT(alias, lines.size());
@@ -333,8 +317,7 @@ class SpecialtyBinds : public ScriptReader, public ::testing::WithParamInterface
 TEST_P(SpecialtyBinds, NameTheSpecialtyByNumber) {
   auto lines = SplitLines(FileOf([](Model& w) {
     w.SpecialCount = 1;
-    w.SpecialScripts(1, 1) = "C4 Planter";
-    w.SpecialScripts(1, 2) = "E";
+    SetRow(w.SpecialScripts, 1, {"C4 Planter", "E"});
   }));
   const std::size_t bind = IndexOf(lines, "bind \"e\" \"+special001\"");
   ASSERT_LT(bind, lines.size());
@@ -358,10 +341,8 @@ INSTANTIATE_TEST_SUITE_P(ScriptReader, SpecialtyBinds,
 TEST_F(ScriptReader, RowWithoutSpecialtySurvivesSaveAndLoad) {
   const std::string file = FileOf([](Model& w) {
     w.SpecialCount = 2;
-    w.SpecialScripts(1, 1) = "";
-    w.SpecialScripts(1, 2) = "Q";
-    w.SpecialScripts(2, 1) = "Walk Toggle Script";
-    w.SpecialScripts(2, 2) = "SHIFT";
+    SetRow(w.SpecialScripts, 1, {"", "Q"});
+    SetRow(w.SpecialScripts, 2, {"Walk Toggle Script", "SHIFT"});
   });
   ASSERT_TRUE(Load(file));
   EXPECT_EQ(m.SpecialScripts(1, 1), "");
@@ -373,15 +354,8 @@ TEST_F(ScriptReader, RowWithoutSpecialtySurvivesSaveAndLoad) {
 TEST_F(ScriptReader, CustomNamesAndLinesComeBackWhole) {
   const std::string file = FileOf([](Model& w) {
     w.CustomCount = 2;
-    w.CustomScripts(1, 1) = "Throw -";
-    w.CustomScripts(1, 2) = "G";
-    w.CustomScripts(1, 3) = "3";
-    w.CustomScripts(1, 4) = "\"weapon_hegrenade\"";
-    w.CustomScripts(1, 5) = "wait, wait";
-    w.CustomScripts(1, 6) = "// -001";
-    w.CustomScripts(2, 1) = "a, b";
-    w.CustomScripts(2, 2) = "H";
-    w.CustomScripts(2, 3) = "0";
+    SetRow(w.CustomScripts, 1, {"Throw -", "G", "3", "\"weapon_hegrenade\"", "wait, wait", "// -001"});
+    SetRow(w.CustomScripts, 2, {"a, b", "H", "0"});
   });
   FillWithOldDocument();
   ASSERT_TRUE(Load(file));

@@ -16,6 +16,7 @@ using halvorn::Model;
 using halvorn::ScriptDocument;
 using halvorn::test::DataFile;
 using halvorn::test::FillExampleDocument;
+using halvorn::test::SetRow;
 using halvorn::test::SplitLines;
 using halvorn::test::StartUp;
 using halvorn::test::TempDir;
@@ -154,8 +155,7 @@ class KeyForms : public ScriptWriter, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(KeyForms, BindLinesCarryTheFileFormAndTheTableKeepsItsKey) {
   m.RadioCount = 1;
-  m.RadioScripts(1, 1) = "33-Need Backup";
-  m.RadioScripts(1, 2) = GetParam().key;
+  SetRow(m.RadioScripts, 1, {"33-Need Backup", GetParam().key});
   const ScriptDocument before = m;
   EXPECT_THAT(Section("// Radio Scripts -"),
               ElementsAre("alias radio001 \"radio3; menuselect 3; mcl\"",
@@ -171,15 +171,9 @@ INSTANTIATE_TEST_SUITE_P(ScriptWriter, KeyForms,
 
 TEST_F(ScriptWriter, ChatMessagesAreWrittenUnchanged) {
   m.ChatCount = 3;
-  m.ChatScripts(1, 1) = "say \"hello\" to my \"little\" friend";
-  m.ChatScripts(1, 2) = "H";
-  m.ChatScripts(1, 3) = "All";
-  m.ChatScripts(2, 1) = "rush B, no stopping";
-  m.ChatScripts(2, 2) = "F1";
-  m.ChatScripts(2, 3) = "Team";
-  m.ChatScripts(3, 1) = "";
-  m.ChatScripts(3, 2) = "F2";
-  m.ChatScripts(3, 3) = "Team";
+  SetRow(m.ChatScripts, 1, {"say \"hello\" to my \"little\" friend", "H", "All"});
+  SetRow(m.ChatScripts, 2, {"rush B, no stopping", "F1", "Team"});
+  SetRow(m.ChatScripts, 3, {"", "F2", "Team"});
   EXPECT_THAT(Section("// Chat Scripts -003"),
               ElementsAre("alias chat001 \"say say \"hello\" to my \"little\" friend\"", "bind \"h\" \"chat001\"",
                           "alias chat002 \"say_team rush B, no stopping\"", "bind \"F1\" \"chat002\"",
@@ -188,10 +182,7 @@ TEST_F(ScriptWriter, ChatMessagesAreWrittenUnchanged) {
 
 TEST_F(ScriptWriter, RowNumbersAreThreeDigits) {
   m.RadioCount = 100;
-  for (int r = 1; r <= 100; ++r) {
-    m.RadioScripts(r, 1) = "11-Cover Me";
-    m.RadioScripts(r, 2) = "F" + std::to_string(r);
-  }
+  for (int r = 1; r <= 100; ++r) SetRow(m.RadioScripts, r, {"11-Cover Me", "F" + std::to_string(r)});
   const auto body = Section("// Radio Scripts -100");
   ASSERT_EQ(body.size(), 200u);
   EXPECT_EQ(body[12], "alias radio007 \"radio1; menuselect 1; mcl\"");
@@ -200,14 +191,10 @@ TEST_F(ScriptWriter, RowNumbersAreThreeDigits) {
 
 TEST_F(ScriptWriter, SpecialtyRowsWriteTheirLinesAndTarget) {
   m.SpecialCount = 4;
-  m.SpecialScripts(1, 1) = "C4 Planter";
-  m.SpecialScripts(1, 2) = "E";
-  m.SpecialScripts(2, 1) = "Radar Toggle Script";
-  m.SpecialScripts(2, 2) = "F3";
-  m.SpecialScripts(3, 1) = "C4 Planter";  // the same specialty twice: the same lines twice
-  m.SpecialScripts(3, 2) = "MOUSE3";
-  m.SpecialScripts(4, 1) = "Quick Draw Next Weapon";
-  m.SpecialScripts(4, 2) = "MWHEELUP";
+  SetRow(m.SpecialScripts, 1, {"C4 Planter", "E"});
+  SetRow(m.SpecialScripts, 2, {"Radar Toggle Script", "F3"});
+  SetRow(m.SpecialScripts, 3, {"C4 Planter", "MOUSE3"});  // the same specialty twice: the same lines twice
+  SetRow(m.SpecialScripts, 4, {"Quick Draw Next Weapon", "MWHEELUP"});
   const std::string c4a =
       "alias +special001 \"weapon_c4; wait; wait; +attack; +duck; say_team Cover me, I'm planting the C4!\"";
   const std::string c4b = "alias -special001 \"-attack; -duck; lastinv\"";
@@ -224,12 +211,9 @@ TEST_F(ScriptWriter, SpecialtyRowsWriteTheirLinesAndTarget) {
 // catalogue, which reads back as the same empty name.
 TEST_F(ScriptWriter, UnknownSpecialtyWritesNoLines) {
   m.SpecialCount = 3;
-  m.SpecialScripts(1, 1) = "Crouch Toggle Script";
-  m.SpecialScripts(1, 2) = "CTRL";
-  m.SpecialScripts(2, 1) = "";
-  m.SpecialScripts(2, 2) = "K";
-  m.SpecialScripts(3, 1) = "No Such Trick";
-  m.SpecialScripts(3, 2) = "L";
+  SetRow(m.SpecialScripts, 1, {"Crouch Toggle Script", "CTRL"});
+  SetRow(m.SpecialScripts, 2, {"", "K"});
+  SetRow(m.SpecialScripts, 3, {"No Such Trick", "L"});
   const auto body = Section("// Specialty Scripts -003");
   ASSERT_EQ(body.size(), 6u);
   EXPECT_EQ(body[3], "bind \"CTRL\" \"special010\"");
@@ -239,17 +223,9 @@ TEST_F(ScriptWriter, UnknownSpecialtyWritesNoLines) {
 
 TEST_F(ScriptWriter, CustomRowsWriteNameCountLinesAndBind) {
   m.CustomCount = 2;
-  m.CustomScripts(1, 1) = "Jump-";
-  m.CustomScripts(1, 2) = "J";
-  m.CustomScripts(1, 3) = "003";  // as a loaded file stores it
-  m.CustomScripts(1, 4) = "+jump";
-  m.CustomScripts(1, 5) = "";
-  m.CustomScripts(1, 6) = "\"quoted\", with comma";
-  m.CustomScripts(1, 7) = "beyond the count";
-  m.CustomScripts(2, 1) = "";
-  m.CustomScripts(2, 2) = "MOUSE1";
-  m.CustomScripts(2, 3) = "1";  // as the editor stores it
-  m.CustomScripts(2, 4) = "wait";
+  // The line count as a loaded file stores it ("003"), then as the editor does ("1").
+  SetRow(m.CustomScripts, 1, {"Jump-", "J", "003", "+jump", "", "\"quoted\", with comma", "beyond the count"});
+  SetRow(m.CustomScripts, 2, {"", "MOUSE1", "1", "wait"});
   EXPECT_THAT(Section("// Custom Scripts -002"),
               ElementsAre("// Jump- -003", "+jump", "", "\"quoted\", with comma", "bind \"j\" \"custom001\"",
                           "//  -001", "wait", "bind \"MOUSE1\" \"custom002\""));
@@ -259,14 +235,9 @@ TEST_F(ScriptWriter, CustomRowsWriteNameCountLinesAndBind) {
 // throw every later line out of step when the file is read back.
 TEST_F(ScriptWriter, CellsNeverBreakTheirLine) {
   m.ChatCount = 1;
-  m.ChatScripts(1, 1) = "one\r\ntwo";
-  m.ChatScripts(1, 2) = "Q";
-  m.ChatScripts(1, 3) = "All";
+  SetRow(m.ChatScripts, 1, {"one\r\ntwo", "Q", "All"});
   m.CustomCount = 1;
-  m.CustomScripts(1, 1) = "na\nme";
-  m.CustomScripts(1, 2) = "W";
-  m.CustomScripts(1, 3) = "1";
-  m.CustomScripts(1, 4) = "a\nb\rc";
+  SetRow(m.CustomScripts, 1, {"na\nme", "W", "1", "a\nb\rc"});
   EXPECT_THAT(Section("// Chat Scripts -001"), ElementsAre("alias chat001 \"say one  two\"", "bind \"q\" \"chat001\""));
   EXPECT_THAT(Section("// Custom Scripts -001"), ElementsAre("// na me -001", "a b c", "bind \"w\" \"custom001\""));
 }

@@ -14,6 +14,7 @@
 #include "ModalDriver.h"
 #include "QtText.h"
 #include "ReportListView.h"
+#include "ScriptFixtures.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 #include "XpTopButtons.h"
@@ -21,6 +22,7 @@
 using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
+using halvorn::test::SetRow;
 using platform::TwipsToPixels;
 
 namespace {
@@ -40,11 +42,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // Fills the buy table's row with ten recognisable cells.
 void FillBuyRow(Model& m, int row, const std::string& tag) {
-  m.BuyScripts(row, 1) = "41-Light Rifle (AK47/Colt)";
-  m.BuyScripts(row, 2) = tag;
-  m.BuyScripts(row, 3) = std::to_string(row);
-  m.BuyScripts(row, 4) = "13-Pistol " + tag;
-  m.BuyScripts(row, 5) = "1";
+  SetRow(m.BuyScripts, row, {"41-Light Rifle (AK47/Colt)", tag, std::to_string(row), "13-Pistol " + tag, "1"});
   for (int c = 6; c <= 10; ++c) m.BuyScripts(row, c) = "7" + std::to_string(c) + "-Item " + tag;
 }
 
@@ -260,22 +258,14 @@ class TestMainWindow : public QObject {
     FillBuyRow(m, 1, "B");
     FillBuyRow(m, 2, "C");
     m.BuyCount = 2;
-    for (int r = 1; r <= 3; ++r) {
-      m.RadioScripts(r, 1) = m.RadioCatalogue[r];
-      m.RadioScripts(r, 2) = std::string(1, char('D' + r));
-    }
+    for (int r = 1; r <= 3; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('D' + r))});
     m.RadioCount = 3;
-    m.ChatScripts(1, 1) = "hi";
-    m.ChatScripts(1, 2) = "H";
-    m.ChatScripts(1, 3) = "All";
+    SetRow(m.ChatScripts, 1, {"hi", "H", "All"});
     m.ChatCount = 1;
-    m.SpecialScripts(1, 1) = m.SpecialCatalogue[1];
-    m.SpecialScripts(1, 2) = "J";
+    SetRow(m.SpecialScripts, 1, {m.SpecialCatalogue[1], "J"});
     m.SpecialCount = 1;
     for (int r = 1; r <= 2; ++r) {
-      m.CustomScripts(r, 1) = "custom" + std::to_string(r);
-      m.CustomScripts(r, 2) = std::string(1, char('K' + r));
-      m.CustomScripts(r, 3) = "0";
+      SetRow(m.CustomScripts, r, {"custom" + std::to_string(r), std::string(1, char('K' + r)), "0"});
     }
     m.CustomCount = 2;
     m.RefreshList();
@@ -324,10 +314,7 @@ class TestMainWindow : public QObject {
     Model& m = *model_;
     FillBuyRow(m, 1, "A");
     m.BuyCount = 1;
-    for (int r = 1; r <= 2; ++r) {
-      m.RadioScripts(r, 1) = m.RadioCatalogue[r];
-      m.RadioScripts(r, 2) = std::string(1, char('P' + r));
-    }
+    for (int r = 1; r <= 2; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('P' + r))});
     m.RadioCount = 2;
     m.RefreshList();
     QVERIFY(Main()->LST_All->SelectRow(3));
@@ -340,16 +327,8 @@ class TestMainWindow : public QObject {
 
   void trashOfACustomScriptMovesItsOwnLines() {
     Model& m = *model_;
-    m.CustomScripts(1, 1) = "first";
-    m.CustomScripts(1, 2) = "F";
-    m.CustomScripts(1, 3) = "1";
-    m.CustomScripts(1, 4) = "say one";
-    m.CustomScripts(2, 1) = "second";
-    m.CustomScripts(2, 2) = "G";
-    m.CustomScripts(2, 3) = "3";
-    m.CustomScripts(2, 4) = "say a";
-    m.CustomScripts(2, 5) = "say b";
-    m.CustomScripts(2, 6) = "say c";
+    SetRow(m.CustomScripts, 1, {"first", "F", "1", "say one"});
+    SetRow(m.CustomScripts, 2, {"second", "G", "3", "say a", "say b", "say c"});
     m.CustomCount = 2;
     m.RefreshList();
     QVERIFY(Main()->LST_All->SelectRow(1));
@@ -599,20 +578,13 @@ class TestMainWindow : public QObject {
     for (int c = 6; c <= 10; ++c) m.BuyScripts(1, c) = m.WeaponCatalogue[static_cast<std::size_t>(c + 12)];
     m.BuyScripts(1, 3) = "2";
     m.BuyCount = 1;
-    m.RadioScripts(1, 1) = m.RadioCatalogue[4];
-    m.RadioScripts(1, 2) = "F2";
+    SetRow(m.RadioScripts, 1, {m.RadioCatalogue[4], "F2"});
     m.RadioCount = 1;
-    m.ChatScripts(1, 1) = "Going in!";
-    m.ChatScripts(1, 2) = "T";
-    m.ChatScripts(1, 3) = "Team";
+    SetRow(m.ChatScripts, 1, {"Going in!", "T", "Team"});
     m.ChatCount = 1;
-    m.SpecialScripts(1, 1) = m.SpecialCatalogue[2];
-    m.SpecialScripts(1, 2) = "MOUSE3";
+    SetRow(m.SpecialScripts, 1, {m.SpecialCatalogue[2], "MOUSE3"});
     m.SpecialCount = 1;
-    m.CustomScripts(1, 1) = "Net graph";
-    m.CustomScripts(1, 2) = "N";
-    m.CustomScripts(1, 3) = "1";
-    m.CustomScripts(1, 4) = "net_graph 3";
+    SetRow(m.CustomScripts, 1, {"Net graph", "N", "1", "net_graph 3"});
     m.CustomCount = 1;
     m.ScriptFileName = "Untitled.cfg";
     app_->SetMainFileName(m.ScriptFileName);
