@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "BoxEventLog.h"
 #include "CheckPictures.h"
 #include "ColourValue.h"
 #include "Fonts.h"
@@ -43,17 +44,7 @@ struct Fixture {
   }
   // Logs every event with the value and the cell at the moment it is raised.
   void Record() {
-    auto at = [this] { return QString(" v%1 @%2").arg(box->Value()).arg(box->CurrentCell()); };
-    auto mouse = [this, at](const char* name) {
-      return [this, at, name](int button, int, float, float) { log << QString("%1 b%2").arg(name).arg(button) + at(); };
-    };
-    QObject::connect(box, &XpCheckBox::MouseDown, box, mouse("MouseDown"));
-    QObject::connect(box, &XpCheckBox::MouseMove, box, mouse("MouseMove"));
-    QObject::connect(box, &XpCheckBox::MouseUp, box, mouse("MouseUp"));
-    QObject::connect(box, &XpCheckBox::Click, box, [this, at] { log << "Click" + at(); });
-    QObject::connect(box, &XpCheckBox::MouseOut, box, [this, at] {
-      log << "MouseOut" + at() + (box->Poll()->IsRunning() ? " running" : " stopped");
-    });
+    t::LogBoxEvents(box, log, [this] { return QString(" v%1 @%2").arg(box->Value()).arg(box->CurrentCell()); });
   }
   t::FakeCursor cursor;
   std::unique_ptr<QWidget> window;

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "BoxEventLog.h"
 #include "CheckPictures.h"
 #include "ColourValue.h"
 #include "Fonts.h"
@@ -52,17 +53,7 @@ struct Fixture {
     window->show();
   }
   void Record(XpRadioButton* r) {
-    auto at = [this, r] { return QString(" v%1 @%2").arg(r->Value()).arg(r->CurrentIndex()); };
-    auto mouse = [this, at](const char* name) {
-      return [this, at, name](int button, int, float, float) { log << QString("%1 b%2").arg(name).arg(button) + at(); };
-    };
-    QObject::connect(r, &XpRadioButton::MouseDown, r, mouse("MouseDown"));
-    QObject::connect(r, &XpRadioButton::MouseMove, r, mouse("MouseMove"));
-    QObject::connect(r, &XpRadioButton::MouseUp, r, mouse("MouseUp"));
-    QObject::connect(r, &XpRadioButton::Click, r, [this, at] { log << "Click" + at(); });
-    QObject::connect(r, &XpRadioButton::MouseOut, r, [this, r, at] {
-      log << "MouseOut" + at() + (r->Poll()->IsRunning() ? " running" : " stopped");
-    });
+    t::LogBoxEvents(r, log, [r] { return QString(" v%1 @%2").arg(r->Value()).arg(r->CurrentIndex()); });
   }
   t::FakeCursor cursor;
   std::unique_ptr<QWidget> window;
