@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "Model.h"
@@ -41,7 +42,7 @@ int16_t& ScriptDocument::EditIndex(ScriptKind kind) {
   return CustomEditIndex;
 }
 
-const std::string& ScriptDocument::Key(ScriptKind kind, int row) const {
+std::string& ScriptDocument::Key(ScriptKind kind, int row) {
   switch (kind) {
     case ScriptKind::Buy: return BuyScripts(row, 2);
     case ScriptKind::Radio: return RadioScripts(row, 2);
@@ -52,6 +53,12 @@ const std::string& ScriptDocument::Key(ScriptKind kind, int row) const {
   return CustomScripts(row, 2);
 }
 
+const std::string& ScriptDocument::Key(ScriptKind kind, int row) const {
+  return const_cast<ScriptDocument*>(this)->Key(kind, row);
+}
+
+int ScriptDocument::RowCount(ScriptKind kind) const { return std::clamp<int>(Count(kind), 0, kTableRows); }
+
 int ScriptDocument::CustomLineCount(int row) const {
   const std::string& text = CustomScripts(row, 3);
   int value = 0;
@@ -60,6 +67,48 @@ int ScriptDocument::CustomLineCount(int row) const {
   return value;
 }
 
+int ScriptDocument::CustomTableLines(int row) const { return std::clamp(CustomLineCount(row), 0, kMaxCustomLines); }
+
 bool ScriptDocument::CanAddRow(ScriptKind kind) const { return Count(kind) < kTableRows; }
+
+namespace {
+
+// Moves rows row+1 .. last of `table` up one, `columns(i)` cells of row i.
+template <int Columns, typename ColumnsOf>
+void MoveRowsUp(ScriptTable<Columns>& table, int row, int last, ColumnsOf columns) {
+  for (int i = row + 1; i <= last; ++i)
+    for (int c = 1; c <= columns(i); ++c) table(i - 1, c) = table(i, c);
+}
+
+}  // namespace
+
+bool ScriptDocument::DeleteRow(ScriptKind kind, int row) {
+  const int last = RowCount(kind);
+  if (row < 1 || row > last) return false;
+  const auto all = [](int columns) { return [columns](int) { return columns; }; };
+  switch (kind) {
+    case ScriptKind::Buy: MoveRowsUp(BuyScripts, row, last, all(10)); break;
+    case ScriptKind::Radio: MoveRowsUp(RadioScripts, row, last, all(2)); break;
+    case ScriptKind::Chat: MoveRowsUp(ChatScripts, row, last, all(3)); break;
+    case ScriptKind::Specialty: MoveRowsUp(SpecialScripts, row, last, all(2)); break;
+    case ScriptKind::Custom:
+      // A custom script is its name, key, line count and its own lines.
+      MoveRowsUp(CustomScripts, row, last, [this](int i) { return 3 + CustomTableLines(i); });
+      break;
+  }
+  --Count(kind);
+  return true;
+}
+
+std::string CatalogueCode(const std::string& text) { return text.substr(0, std::min<std::size_t>(2, text.size())); }
+
+std::string CatalogueShortForm(const std::string& text) { return text.size() > 3 ? text.substr(3) : std::string(); }
+
+std::string AsFolder(std::string folder) {
+  if (folder.empty()) return folder;
+  while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/') folder.pop_back();
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
 
 }  // namespace halvorn

@@ -1,8 +1,6 @@
-#include <filesystem>
 #include <optional>
 #include <vector>
 
-#include "Codepage.h"
 #include "Model.h"
 #include "TextFile.h"
 
@@ -73,11 +71,6 @@ bool AppendLink(const std::string& path, const std::string& line) {
   return file.Close();
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(platform::Cp1252ToUtf8(path)), ec);
-}
-
 // The comma key's bind line, cut by the field rules at the comma between its
 // quotes, begins with exactly this.
 constexpr std::string_view kCutCommaBind = "bind \"";
@@ -101,7 +94,7 @@ void Model::ExecuteScript() {
   }
 
   const std::string autoexec = CstrikePath + "autoexec.cfg";
-  if (!Exists(autoexec)) {
+  if (!TextFile::Exists(autoexec)) {
     TextFile create;
     if (!create.Open(autoexec, TextFile::Mode::Append) || !create.Close()) {
       ShowMessage(kExecuteFailed);

@@ -48,7 +48,7 @@ int16_t Model::CheckBindKey(const std::string& key) {
   }
 
   for (const ScriptKind kind : kAllKinds) {
-    for (int row = 1; row <= Count(kind) && row <= kTableRows; ++row) {
+    for (int row = 1; row <= RowCount(kind); ++row) {
       if (Key(kind, row) != key) continue;
       if (Prompt("Your current script is already utilizing this key. Using it again will cause problems when "
                  "executing the script. Use this key anyways?") == "0")

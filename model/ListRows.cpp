@@ -1,15 +1,8 @@
-#include <algorithm>
-
 #include "Model.h"
 #include "TextFile.h"
 
 namespace halvorn {
 namespace {
-
-// A catalogue text without its two-digit code and dash.
-std::string ShortForm(const std::string& catalogueText) {
-  return catalogueText.size() > 3 ? catalogueText.substr(3) : std::string();
-}
 
 // " (1 Extra Clip)", " (n Extra Clips)" or nothing, from a clips cell.
 std::string ClipsText(const std::string& clips) {
@@ -21,12 +14,12 @@ std::string ClipsText(const std::string& clips) {
 
 std::string BuyDetails(const ScriptTable<10>& table, int row) {
   std::string text;
-  if (!table(row, 1).empty()) text += ShortForm(table(row, 1));
+  if (!table(row, 1).empty()) text += CatalogueShortForm(table(row, 1));
   text += ClipsText(table(row, 3));
-  if (!table(row, 4).empty()) text += " - " + ShortForm(table(row, 4));
+  if (!table(row, 4).empty()) text += " - " + CatalogueShortForm(table(row, 4));
   text += ClipsText(table(row, 5));
   for (int column = 6; column <= 10; ++column)
-    if (!table(row, column).empty()) text += " - " + ShortForm(table(row, column));
+    if (!table(row, column).empty()) text += " - " + CatalogueShortForm(table(row, column));
   if (text.starts_with(" - ")) text.erase(0, 3);
   return text;
 }
@@ -36,12 +29,11 @@ std::string BuyDetails(const ScriptTable<10>& table, int row) {
 std::vector<ListRow> Model::ListRows() const {
   std::vector<ListRow> rows;
   for (const ScriptKind kind : kAllKinds) {
-    const int count = std::min<int>(Count(kind), kTableRows);
-    for (int row = 1; row <= count; ++row) {
+    for (int row = 1; row <= RowCount(kind); ++row) {
       ListRow item{Key(kind, row), KindText(kind), {}};
       switch (kind) {
         case ScriptKind::Buy: item.details = BuyDetails(BuyScripts, row); break;
-        case ScriptKind::Radio: item.details = ShortForm(RadioScripts(row, 1)); break;
+        case ScriptKind::Radio: item.details = CatalogueShortForm(RadioScripts(row, 1)); break;
         case ScriptKind::Chat:
           item.details = "Say To " + ChatScripts(row, 3) + ": '" + ChatScripts(row, 1) + "'";
           break;

@@ -84,17 +84,38 @@ struct ScriptDocument {
 
   int16_t& Count(ScriptKind kind);
   int16_t Count(ScriptKind kind) const;
+  // The rows of a kind that are the document: its count held to 0..100, so
+  // a damaged count never reaches past the table.
+  int RowCount(ScriptKind kind) const;
   int16_t& EditIndex(ScriptKind kind);
   // The key (column 2) of row `row` of a kind's table.
+  std::string& Key(ScriptKind kind, int row);
   const std::string& Key(ScriptKind kind, int row) const;
   // Column 3 of a custom row as a number (0 when it is no number).
   int CustomLineCount(int row) const;
+  // The lines a custom row holds in its table: its line count held to 0..97.
+  int CustomTableLines(int row) const;
+  // Deletes row `row` of a kind: the later rows move up one, with all their
+  // cells (a custom script with its own lines), and the count drops by one.
+  // The row just past the new count keeps its old cells. False, and nothing
+  // changed, when the row is not one of the document's.
+  bool DeleteRow(ScriptKind kind, int row);
   // True while a kind's table has room for one more row. The windows ask this
   // before opening an editor for a new script.
   bool CanAddRow(ScriptKind kind) const;
 
   bool operator==(const ScriptDocument&) const = default;
 };
+
+// A catalogue text's code, its first two characters ("41" of
+// "41-Light Rifle (AK47/Colt)"), and its short form, the text after the code
+// and the dash, as the lists show it.
+std::string CatalogueCode(const std::string& text);
+std::string CatalogueShortForm(const std::string& text);
+
+// A folder as the model keeps it: ending with exactly one "/". An empty
+// folder stays empty (it names no folder), the root stays "/".
+std::string AsFolder(std::string folder);
 
 // One row of the main list.
 struct ListRow {

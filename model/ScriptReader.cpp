@@ -52,8 +52,6 @@ int Occurrences(std::string_view text, std::string_view part) {
   return n;
 }
 
-std::string Code(const std::string& text) { return text.substr(0, std::min<std::size_t>(2, text.size())); }
-
 // The value of exactly three decimal digits.
 int ThreeDigits(std::string_view digits) {
   if (digits.size() != 3) Fail();
@@ -105,7 +103,7 @@ class Reader {
     ReadSpecialty();
     ReadCustom();
     for (ScriptKind kind : kAllKinds) {
-      for (int r = 1; r <= doc_.Count(kind); ++r) KeyFromFileForm(KeyCell(kind, r));
+      for (int r = 1; r <= doc_.Count(kind); ++r) KeyFromFileForm(doc_.Key(kind, r));
     }
   }
 
@@ -141,22 +139,11 @@ class Reader {
     return quote == std::string::npos ? std::string() : rest.substr(0, quote);
   }
 
-  std::string& KeyCell(ScriptKind kind, int row) {
-    switch (kind) {
-      case ScriptKind::Buy: return doc_.BuyScripts(row, 2);
-      case ScriptKind::Radio: return doc_.RadioScripts(row, 2);
-      case ScriptKind::Chat: return doc_.ChatScripts(row, 2);
-      case ScriptKind::Specialty: return doc_.SpecialScripts(row, 2);
-      case ScriptKind::Custom: break;
-    }
-    return doc_.CustomScripts(row, 2);
-  }
-
   // The full weapon catalogue text of a code; the code itself when the
   // catalogue does not know it.
   std::string WeaponText(const std::string& code) const {
     for (int i = 1; i <= kWeaponEntries; ++i) {
-      if (Code(model_.WeaponCatalogue[static_cast<std::size_t>(i)]) == code)
+      if (CatalogueCode(model_.WeaponCatalogue[static_cast<std::size_t>(i)]) == code)
         return model_.WeaponCatalogue[static_cast<std::size_t>(i)];
     }
     return code;
@@ -169,8 +156,6 @@ class Reader {
       const std::string alias = Line();
       auto& t = doc_.BuyScripts;
       t.ClearRow(r);
-      t(r, 3) = "0";
-      t(r, 5) = "0";
       for (const char* code : kPistolCodes) {
         if (Contains(alias, std::string("gun") + code)) t(r, 4) = code;
       }
@@ -206,7 +191,7 @@ class Reader {
       const std::string code = std::to_string(menu) + std::to_string(item);
       for (int i = 1; i <= kRadioEntries; ++i) {
         const std::string& entry = model_.RadioCatalogue[static_cast<std::size_t>(i)];
-        if (Code(entry) == code) t(r, 1) = entry;
+        if (CatalogueCode(entry) == code) t(r, 1) = entry;
       }
       t(r, 2) = BindKey();
     }

@@ -67,9 +67,6 @@ std::string ThreeDigits(int n) {
   return std::string(3 - s.size(), '0') + s;
 }
 
-// The tables hold 100 rows; a count outside 0..100 never reaches past them.
-int RowsToWrite(int16_t count) { return std::clamp<int>(count, 0, kTableRows); }
-
 // A cell of text never breaks the file into extra lines.
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\r', ' ');
@@ -85,9 +82,6 @@ std::string FileKey(const std::string& key) {
   if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
   return OneLine(key);
 }
-
-// The code of a catalogue text: its first two characters.
-std::string Code(const std::string& text) { return text.substr(0, std::min<std::size_t>(2, text.size())); }
 
 // A number of extra clips as stored ("0".."4", "6"); anything else counts
 // as its leading digits, or none.
@@ -133,21 +127,21 @@ std::string Model::ScriptFileText() {
 
   // Buy: the fixed aliases, then per row the items it buys and mcl to close
   // the menus.
-  const int buyRows = RowsToWrite(BuyCount);
+  const int buyRows = RowCount(ScriptKind::Buy);
   out.Add("// Buy Scripts -" + ThreeDigits(buyRows));
   for (const auto& alias : kFixedBuyAliases) out.Add(AliasLine(alias[0], alias[1]));
   for (int r = 1; r <= buyRows; ++r) {
     std::string body;
     if (!BuyScripts(r, 1).empty()) {
-      body += "gun" + Code(BuyScripts(r, 1)) + "; mcl; mcl; mcl; ";
+      body += "gun" + CatalogueCode(BuyScripts(r, 1)) + "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) body += "ammo1; ";
     }
     if (!BuyScripts(r, 4).empty()) {
-      body += "gun" + Code(BuyScripts(r, 4)) + "; mcl; mcl; mcl; ";
+      body += "gun" + CatalogueCode(BuyScripts(r, 4)) + "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) body += "ammo2; ";
     }
     for (int c = 6; c <= 10; ++c) {
-      if (!BuyScripts(r, c).empty()) body += "gun" + Code(BuyScripts(r, c)) + "; ";
+      if (!BuyScripts(r, c).empty()) body += "gun" + CatalogueCode(BuyScripts(r, c)) + "; ";
     }
     body += "mcl; mcl; mcl";
     const std::string name = "buy" + ThreeDigits(r);
@@ -158,10 +152,10 @@ std::string Model::ScriptFileText() {
 
   // Radio: the first code digit opens the radio menu, the second picks the
   // message.
-  const int radioRows = RowsToWrite(RadioCount);
+  const int radioRows = RowCount(ScriptKind::Radio);
   out.Add("// Radio Scripts -" + ThreeDigits(radioRows));
   for (int r = 1; r <= radioRows; ++r) {
-    const std::string code = OneLine(Code(RadioScripts(r, 1)));
+    const std::string code = OneLine(CatalogueCode(RadioScripts(r, 1)));
     const std::string m = code.substr(0, std::min<std::size_t>(1, code.size()));
     const std::string n = code.size() > 1 ? code.substr(1, 1) : std::string();
     const std::string name = "radio" + ThreeDigits(r);
@@ -170,7 +164,7 @@ std::string Model::ScriptFileText() {
   }
   out.Add("");
 
-  const int chatRows = RowsToWrite(ChatCount);
+  const int chatRows = RowCount(ScriptKind::Chat);
   out.Add("// Chat Scripts -" + ThreeDigits(chatRows));
   for (int r = 1; r <= chatRows; ++r) {
     const std::string say = ChatScripts(r, 3) == "Team" ? "say_team " : "say ";
@@ -180,7 +174,7 @@ std::string Model::ScriptFileText() {
   }
   out.Add("");
 
-  const int specialRows = RowsToWrite(SpecialCount);
+  const int specialRows = RowCount(ScriptKind::Specialty);
   out.Add("// Specialty Scripts -" + ThreeDigits(specialRows));
   for (int r = 1; r <= specialRows; ++r) {
     int16_t number = static_cast<int16_t>(SpecialtyNumber(SpecialScripts(r, 1)));
@@ -202,10 +196,10 @@ std::string Model::ScriptFileText() {
   // Custom: a comment with the name and the line count, the user's lines,
   // and the bind line. The lines themselves are the script; no alias of the
   // bind target is written.
-  const int customRows = RowsToWrite(CustomCount);
+  const int customRows = RowCount(ScriptKind::Custom);
   out.Add("// Custom Scripts -" + ThreeDigits(customRows));
   for (int r = 1; r <= customRows; ++r) {
-    const int lines = std::clamp(CustomLineCount(r), 0, kMaxCustomLines);
+    const int lines = CustomTableLines(r);
     out.Add("// " + OneLine(CustomScripts(r, 1)) + " -" + ThreeDigits(lines));
     for (int i = 1; i <= lines; ++i) out.Add(OneLine(CustomScripts(r, 3 + i)));
     out.Add(BindLine(CustomScripts(r, 2), "custom" + ThreeDigits(r)));

@@ -1,20 +1,15 @@
-#include <filesystem>
 #include <optional>
 
-#include "Codepage.h"
 #include "Model.h"
 #include "TextFile.h"
 
 namespace halvorn {
 namespace {
 
-// A folder with exactly one "/" at its end; the root stays "/", and an empty
-// folder stays empty (it names no folder at all).
-std::string WithOneSlash(std::string folder) {
-  if (folder.empty()) return folder;
-  while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/') folder.pop_back();
-  if (folder.back() != '/') folder += '/';
-  return folder;
+// The program folder: where the program runs from, or the current folder
+// when that is not known.
+std::string ProgramFolderPath(const std::string& programFolder) {
+  return AsFolder(programFolder.empty() ? std::string("./") : programFolder);
 }
 
 }  // namespace
@@ -22,8 +17,7 @@ std::string WithOneSlash(std::string folder) {
 void Model::LoadSettings() {
   FillCatalogues();
 
-  AppPath = ProgramFolder.empty() ? std::string("./") : ProgramFolder;
-  if (AppPath.back() != '/') AppPath += '/';
+  AppPath = ProgramFolderPath(ProgramFolder);
 
   // Line 1 is the folder, whole (a folder name may hold a comma); line 2 is
   // "1" when the game's bindings take part in the clash check. Whatever is
@@ -36,7 +30,7 @@ void Model::LoadSettings() {
     IncludeConfigBinds = settings.ReadLine().value_or("") == "1" ? 1 : 0;
     settings.Close();
   }
-  CstrikePath = WithOneSlash(CstrikePath);
+  CstrikePath = AsFolder(CstrikePath);
 
   // Without a readable config.cfg in the stored folder the user picks one.
   const bool found = !CstrikePath.empty() && TextFile::CanRead(CstrikePath + "config.cfg");
@@ -77,14 +71,8 @@ bool Model::WriteSettingsFile(const std::string& folderLine, int16_t include) {
   // A line end inside the folder would split the file's two lines apart.
   if (folderLine.find_first_of("\r\n") != std::string::npos) return false;
 
-  std::string app = AppPath.empty() ? ProgramFolder : AppPath;
-  if (app.empty()) app = "./";
-  if (app.back() != '/') app += '/';
-  const std::string folder = app + "settings/";
-
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(platform::Cp1252ToUtf8(app + "settings")), ec);
-  if (ec) return false;
+  const std::string folder = (AppPath.empty() ? ProgramFolderPath(ProgramFolder) : AppPath) + "settings/";
+  if (!TextFile::CreateFolders(folder)) return false;
 
   TextFile file;
   if (!file.Open(folder + "settings.kt", TextFile::Mode::Write)) return false;

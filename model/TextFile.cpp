@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -192,6 +193,17 @@ std::optional<std::string> TextFile::ReadAll(const std::string& path) {
 }
 
 bool TextFile::CanRead(const std::string& path) { return ReadAll(path).has_value(); }
+
+bool TextFile::Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(FsPath(path)), ec);
+}
+
+bool TextFile::CreateFolders(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(FsPath(path)), ec);
+  return !ec;
+}
 
 std::optional<int16_t> TextFile::ParseInt16(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -64,6 +64,11 @@ class TextFile {
   static std::optional<std::string> ReadAll(const std::string& path);
   // True when the file can be opened for reading.
   static bool CanRead(const std::string& path);
+  // True when anything (a file or a folder) stands at `path`.
+  static bool Exists(const std::string& path);
+  // Creates the folder `path` and the folders above it that are missing;
+  // true when it stands there afterwards.
+  static bool CreateFolders(const std::string& path);
   // Parses a decimal 16-bit integer (blanks around it allowed).
   static std::optional<int16_t> ParseInt16(std::string_view text);
 

@@ -128,9 +128,7 @@ void GameFolderDialog::CMD_Continue_Click() {
     return;
   }
 
-  std::string cstrike = folderLine;
-  if (cstrike.back() != '/') cstrike += '/';
-  if (TextFile::CanRead(cstrike + "config.cfg")) {
+  if (TextFile::CanRead(AsFolder(folderLine) + "config.cfg")) {
     Accept(folderLine, false);
     return;
   }
@@ -141,8 +139,7 @@ void GameFolderDialog::CMD_Continue_Click() {
 void GameFolderDialog::Accept(const std::string& folderLine, bool withoutConfig) {
   Model& model = app().model();
   if (!model.WriteSettingsFile(folderLine, model.IncludeConfigBinds)) model.ShowMessage(kSettingsMessage);
-  model.CstrikePath = folderLine;
-  if (model.CstrikePath.back() != '/') model.CstrikePath += '/';
+  model.CstrikePath = AsFolder(folderLine);
   model.ReadConfigBinds();
   // Without config.cfg there are no bindings to include; the box's own
   // handler stores the "0".

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -201,17 +200,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::CMD_Menu_Click(int Index) {
   switch (Index) {
-    case 0: model_.BuyEditIndex = static_cast<int16_t>(model_.BuyCount + 1); ShowEditor(ScriptKind::Buy); break;
-    case 1: model_.RadioEditIndex = static_cast<int16_t>(model_.RadioCount + 1); ShowEditor(ScriptKind::Radio); break;
-    case 2: model_.ChatEditIndex = static_cast<int16_t>(model_.ChatCount + 1); ShowEditor(ScriptKind::Chat); break;
+    case 0:  // the add buttons, one per kind in kind order: a new script
+    case 1:
+    case 2:
     case 3:
-      model_.SpecialEditIndex = static_cast<int16_t>(model_.SpecialCount + 1);
-      ShowEditor(ScriptKind::Specialty);
+    case 4: {
+      const ScriptKind kind = kAllKinds[static_cast<std::size_t>(Index)];
+      model_.EditIndex(kind) = static_cast<int16_t>(model_.Count(kind) + 1);
+      ShowEditor(kind);
       break;
-    case 4:
-      model_.CustomEditIndex = static_cast<int16_t>(model_.CustomCount + 1);
-      ShowEditor(ScriptKind::Custom);
-      break;
+    }
     case 5: break;  // New / Load: its dialog comes later
     case 6: break;  // Save: its dialog comes later
     case 7: break;  // Bind Listing: its window comes later
@@ -262,28 +260,8 @@ void MainWindow::CMD_Trash_Click() {
   ScriptKind kind{};
   int n = 0;
   if (!SelectedScript(kind, n)) return;
-  int16_t& count = model_.Count(kind);
   // A list that no longer matches the table removes nothing.
-  if (n < 1 || n > count) return;
-
-  const auto moveUp = [&](auto& table, int columns) {
-    for (int i = n + 1; i <= count; ++i)
-      for (int c = 1; c <= columns; ++c) table(i - 1, c) = table(i, c);
-  };
-  switch (kind) {
-    case ScriptKind::Buy: moveUp(model_.BuyScripts, 10); break;
-    case ScriptKind::Radio: moveUp(model_.RadioScripts, 2); break;
-    case ScriptKind::Chat: moveUp(model_.ChatScripts, 3); break;
-    case ScriptKind::Specialty: moveUp(model_.SpecialScripts, 2); break;
-    case ScriptKind::Custom:
-      // A custom script is its name, key, line count and its own lines.
-      for (int i = n + 1; i <= count; ++i) {
-        const int lines = std::clamp(model_.CustomLineCount(i), 0, kMaxCustomLines);
-        for (int c = 1; c <= 3 + lines; ++c) model_.CustomScripts(i - 1, c) = model_.CustomScripts(i, c);
-      }
-      break;
-  }
-  --count;
+  if (!model_.DeleteRow(kind, n)) return;
   model_.RefreshList();
 }
 
