@@ -188,7 +188,7 @@ MouseArgs CaptionedBox::ArgsFor(Part part, const QMouseEvent& event, bool move) 
 
 void CaptionedBox::Press(Part part, QWidget*, QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  clicks_.Press(*event);
   const MouseArgs a = ArgsFor(part, *event, false);
   if (isEnabled()) ShowPressed();
   emit MouseDown(a.Button, a.Shift, a.X, a.Y);
@@ -210,15 +210,13 @@ void CaptionedBox::Move(Part part, QWidget*, QMouseEvent* event) {
 void CaptionedBox::Release(Part part, QWidget* from, QMouseEvent* event) {
   event->accept();
   const MouseArgs a = ArgsFor(part, *event, false);
-  const bool leftClick = event->button() == Qt::LeftButton && leftDown_;
-  if (event->button() == Qt::LeftButton) leftDown_ = false;
   // A click is a left press and release over the control, its box or its
   // caption; the caption counts only where the control shows it.
   const QPointF at = from == this ? event->position() : from->mapTo(this, event->position());
-  const bool over = InsideWithEdges(at, QSizeF(size()));
+  const bool click = clicks_.Release(*event, InsideWithEdges(at, QSizeF(size())));
   const QPointer<CaptionedBox> self(this);
   emit MouseUp(a.Button, a.Shift, a.X, a.Y);
-  if (!self || !leftClick || !over) return;
+  if (!self || !click) return;
   emit Click();
   if (!self) return;
   AfterClick();

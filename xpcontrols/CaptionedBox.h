@@ -141,7 +141,7 @@ class CaptionedBox : public QWidget {
   Scale scale_ = Scale::Twips;
   int boxTop_ = 0;
   int captionTop_ = 0;
-  bool leftDown_ = false;
+  ClickTracker clicks_;
 };
 
 }  // namespace halvorn::xp

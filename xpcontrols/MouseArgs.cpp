@@ -36,6 +36,17 @@ MouseArgs MoveArgs(const QMouseEvent& event) {
           static_cast<float>(p.y())};
 }
 
+void ClickTracker::Press(const QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton) leftDown_ = true;
+}
+
+bool ClickTracker::Release(const QMouseEvent& event, bool over) {
+  if (event.button() != Qt::LeftButton) return false;
+  const bool click = leftDown_ && over;
+  leftDown_ = false;
+  return click;
+}
+
 int KeyAscii(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.size() != 1) return 0;

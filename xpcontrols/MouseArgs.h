@@ -32,4 +32,19 @@ MouseArgs MoveArgs(const QMouseEvent& event);
 // nothing (or more than one character).
 int KeyAscii(const QKeyEvent& event);
 
+// The click of every skinned control: a left press on it, then the left
+// release over it. Other buttons never click.
+class ClickTracker {
+ public:
+  void Press(const QMouseEvent& event);
+  // The second press of a double click, where that is no new press.
+  void Forget() { leftDown_ = false; }
+  // True when this release ends a click; `over` tells whether it comes over
+  // the control.
+  bool Release(const QMouseEvent& event, bool over);
+
+ private:
+  bool leftDown_ = false;
+};
+
 }  // namespace halvorn::xp

@@ -180,7 +180,7 @@ void XpCmdButton::changeEvent(QEvent* event) {
 
 void XpCmdButton::mousePressEvent(QMouseEvent* event) {
   const MouseArgs a = ButtonArgs(*event);
-  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  clicks_.Press(*event);
   event->accept();
   const QPointer<XpCmdButton> self(this);
   emit MouseDown(a.Button, a.Shift, a.X, a.Y);
@@ -202,14 +202,12 @@ void XpCmdButton::mouseMoveEvent(QMouseEvent* event) {
 void XpCmdButton::mouseReleaseEvent(QMouseEvent* event) {
   const MouseArgs a = ButtonArgs(*event);
   event->accept();
-  const bool leftClick = event->button() == Qt::LeftButton && leftDown_;
-  if (event->button() == Qt::LeftButton) leftDown_ = false;
-  const bool over = InsideWithEdges(event->position(), QSizeF(size()));
+  const bool click = clicks_.Release(*event, InsideWithEdges(event->position(), QSizeF(size())));
   const QPointer<XpCmdButton> self(this);
   emit MouseUp(a.Button, a.Shift, a.X, a.Y);
   if (!self) return;
   RefreshButton();
-  if (leftClick && over) emit Click();
+  if (click) emit Click();
 }
 
 void XpCmdButton::keyPressEvent(QKeyEvent* event) { RaiseKeyDown(this, event); }

@@ -110,7 +110,7 @@ class XpCmdButton : public QWidget {
   int state_ = kStateNormal;
   int restCell_ = 0;
   int cell_ = 0;
-  bool leftDown_ = false;
+  ClickTracker clicks_;
 };
 
 }  // namespace halvorn::xp
