@@ -14,7 +14,6 @@
 #include "Desktop.h"
 #include "EdgeResize.h"
 #include "Fonts.h"
-#include "KeyCodes.h"
 #include "MouseArgs.h"
 #include "PictureLayer.h"
 #include "PropertyBag.h"
@@ -43,6 +42,15 @@ QImage IconFrom(const QVariant& value) {
     case QMetaType::QIcon: return value.value<QIcon>().pixmap(16, 16).toImage();
     default: return DefaultFrameIcon();
   }
+}
+
+// The rounded ends of the title piece of `pieces`, one to one, over both ends
+// of a title bar `width` wide.
+void PaintRoundedEnds(QPainter& p, const FramePieces& pieces, int width) {
+  const int Pw = pieces.top.width();
+  const int Ph = pieces.top.height();
+  p.drawImage(QRect(0, 0, kEnd, kTitleHeight), pieces.top, QRect(0, 0, kEnd, Ph));
+  p.drawImage(QRect(width - kEnd, 0, kEnd, kTitleHeight), pieces.top, QRect(Pw - kEnd, 0, kEnd, Ph));
 }
 
 bool IsMouseEvent(QEvent::Type type) {
@@ -335,10 +343,7 @@ void XpCanvas::PaintBoxes() {
     // A shaped window shows the rounded ends; their key-coloured corners lie
     // outside its shape.
     QWidget* w = ParentWindow();
-    if (!shapedWindow_.isNull() && w && WindowState(w) == kStateNormal) {
-      p.drawImage(QRect(0, 0, kEnd, kTitleHeight), current_.top, QRect(0, 0, kEnd, Ph));
-      p.drawImage(QRect(T - kEnd, 0, kEnd, kTitleHeight), current_.top, QRect(Pw - kEnd, 0, kEnd, Ph));
-    }
+    if (!shapedWindow_.isNull() && w && WindowState(w) == kStateNormal) PaintRoundedEnds(p, current_, T);
   }
   pictop_->SetPicture(std::move(title));
 
@@ -387,12 +392,8 @@ void XpCanvas::make_trans(QWidget* frm) {
   // A window without a frame of its own: the ends go onto a picture of it.
   QImage surface = WindowSurface(frm);
   if (!surface.isNull() && WindowState(frm) == kStateNormal) {
-    const int W = frm->width();
-    const int Pw = current_.top.width();
-    const int Ph = current_.top.height();
     QPainter p(&surface);
-    p.drawImage(QRect(0, 0, kEnd, kTitleHeight), current_.top, QRect(0, 0, kEnd, Ph));
-    p.drawImage(QRect(W - kEnd, 0, kEnd, kTitleHeight), current_.top, QRect(Pw - kEnd, 0, kEnd, Ph));
+    PaintRoundedEnds(p, current_, frm->width());
   }
   frm->setMask(RegionWithoutColour(surface, frm->size(), kKeyColour));
 }
@@ -549,13 +550,14 @@ void XpCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
+// Keys reach the frame's events only while the frame itself has the focus;
+// the releases of a held key's repeats go on to the window.
 void XpCanvas::keyPressEvent(QKeyEvent* event) {
   if (!hasFocus()) {
     event->ignore();
     return;
   }
-  emit KeyDown(platform::VirtualKeyCode(*event), ShiftMask(event->modifiers()));
-  if (const int ascii = KeyAscii(*event)) emit KeyPress(ascii);
+  RaiseKeyDown(this, event);
 }
 
 void XpCanvas::keyReleaseEvent(QKeyEvent* event) {
@@ -563,7 +565,7 @@ void XpCanvas::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  emit KeyUp(platform::VirtualKeyCode(*event), ShiftMask(event->modifiers()));
+  RaiseKeyUp(this, event);
 }
 
 }  // namespace halvorn::xp
