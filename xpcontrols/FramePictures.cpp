@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Shading.h"
+
 namespace halvorn::xp {
 namespace {
 
@@ -28,18 +30,13 @@ struct Scheme {
   QRgb gloss;                    // the faint light line inside the outer edge
 };
 
-QRgb Mix(QRgb a, QRgb b, double t) {
-  const auto lerp = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-  return qRgb(lerp(qRed(a), qRed(b)), lerp(qGreen(a), qGreen(b)), lerp(qBlue(a), qBlue(b)));
-}
-
 QRgb TitleRow(const Scheme& s, int y) {
   const auto& st = s.title;
   if (y <= st.front().y) return st.front().colour;
   for (std::size_t i = 1; i < st.size(); ++i) {
     if (y <= st[i].y) {
       const double t = static_cast<double>(y - st[i - 1].y) / (st[i].y - st[i - 1].y);
-      return Mix(st[i - 1].colour, st[i].colour, t);
+      return MixRgb(st[i - 1].colour, st[i].colour, t);
     }
   }
   return st.back().colour;
@@ -58,8 +55,8 @@ QImage Title(const Scheme& s, bool rounded) {
     // columns as the side borders below them, blended into the title.
     const bool bottomEdge = y == kTitleHeight - 1;
     for (int c = 0; c < kEnd; ++c) {
-      QRgb colour = c == 0 ? s.outline : c == 1 ? Mix(row, s.gloss, 0.35) : row;
-      if (bottomEdge && c > 0) colour = Mix(row, s.border[c], 0.5);
+      QRgb colour = c == 0 ? s.outline : c == 1 ? MixRgb(row, s.gloss, 0.35) : row;
+      if (bottomEdge && c > 0) colour = MixRgb(row, s.border[c], 0.5);
       img.setPixel(c, y, colour);
       img.setPixel(kTitleWidth - 1 - c, y, colour);
     }
@@ -67,7 +64,7 @@ QImage Title(const Scheme& s, bool rounded) {
   // Row 0 is the outer edge over the whole width.
   for (int x = 0; x < kTitleWidth; ++x) img.setPixel(x, 0, s.outline);
   // A highlight just inside the top edge.
-  for (int x = 1; x < kTitleWidth - 1; ++x) img.setPixel(x, 1, Mix(TitleRow(s, 1), s.gloss, 0.45));
+  for (int x = 1; x < kTitleWidth - 1; ++x) img.setPixel(x, 1, MixRgb(TitleRow(s, 1), s.gloss, 0.45));
   if (rounded) {
     for (int y = 0; y < static_cast<int>(kCornerDepth.size()); ++y) {
       const int depth = kCornerDepth[y];
@@ -81,7 +78,7 @@ QImage Title(const Scheme& s, bool rounded) {
     }
     // Close the steps of the arc: the outline runs on diagonally, with
     // half-tones where it turns.
-    const QRgb soft = Mix(s.outline, TitleRow(s, 2), 0.5);
+    const QRgb soft = MixRgb(s.outline, TitleRow(s, 2), 0.5);
     for (const auto& [x, y, colour] :
          std::array<std::tuple<int, int, QRgb>, 3>{{{4, 1, s.outline}, {3, 2, soft}, {2, 3, soft}}}) {
       img.setPixel(x, y, colour);

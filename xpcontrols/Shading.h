@@ -12,4 +12,7 @@ inline QColor Mix(const QColor& a, const QColor& b, double t) {
                 channel(a.alpha(), b.alpha()));
 }
 
+// The same for opaque pixel values.
+inline QRgb MixRgb(QRgb a, QRgb b, double t) { return Mix(QColor(a), QColor(b), t).rgb(); }
+
 }  // namespace halvorn::xp
