@@ -1,9 +1,10 @@
 #include "App.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPointer>
+#include <QLabel>
 #include <QThread>
 #include <QWidget>
 
@@ -14,9 +15,6 @@
 #include "QtText.h"
 #include "ReportListView.h"
 #include "SplashWindow.h"
-
-#include <QCheckBox>
-#include <QLabel>
 
 namespace halvorn::windows {
 

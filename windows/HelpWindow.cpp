@@ -29,9 +29,7 @@ std::string HelpWindow::ReadHelpText(const std::string& path) {
   std::string text;
   TextFile file;
   if (!file.Open(path, TextFile::Mode::Read)) return text;
-  while (!file.Eof()) {
-    std::optional<std::string> field = file.ReadField();
-    if (!field) break;
+  while (std::optional<std::string> field = file.ReadField()) {
     for (char& c : *field)
       if (c == '~') c = ',';
     text += *field;

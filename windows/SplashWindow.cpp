@@ -70,8 +70,7 @@ void SplashWindow::Form_Load() {
   Model& model = app_.model();
   model.ProgramVersion = "2.3";
   const QString caption = QStringLiteral("Halvorn       V") + QString::fromStdString(model.ProgramVersion);
-  xp_canvas1->SetCaption(caption);
-  setWindowTitle(caption);
+  xp_canvas1->SetCaption(caption);  // the window's own caption too
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
