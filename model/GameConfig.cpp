@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Model.h"
+#include "TextCase.h"
 #include "TextFile.h"
 
 namespace halvorn {
@@ -12,33 +13,6 @@ constexpr const char* kExecuteFailed =
     "'CONFIG' button on the main screen to locate the proper directory.";
 constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
-
-// Letter case in Windows-1252, as the game's files are written.
-char Lower1252(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char>(c + 0x20);
-  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 0x10);
-  if (c == 0x9F) return static_cast<char>(0xFF);
-  return ch;
-}
-
-char Upper1252(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char>(c - 0x20);
-  if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 0x10);
-  if (c == 0xFF) return static_cast<char>(0x9F);
-  return ch;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = Lower1252(c);
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = Upper1252(c);
-  return text;
-}
 
 // Every field of a file; no value when it cannot be read.
 std::optional<std::vector<std::string>> ReadFields(const std::string& path) {
@@ -55,9 +29,9 @@ std::optional<std::vector<std::string>> ReadFields(const std::string& path) {
 std::optional<bool> HasLink(const std::string& path, const std::string& line) {
   const auto fields = ReadFields(path);
   if (!fields) return std::nullopt;
-  const std::string wanted = Lower(line);
+  const std::string wanted = Lower1252(line);
   for (const auto& field : *fields)
-    if (Lower(field) == wanted) return true;
+    if (Lower1252(field) == wanted) return true;
   return false;
 }
 
@@ -137,7 +111,7 @@ void Model::ReadConfigBinds() {
     if (field.size() <= 5) continue;  // nothing after the word: no key
     const std::string keyText = field.substr(std::min<std::size_t>(6, field.size()));
     const auto quote = keyText.find('"');
-    ConfigBinds.push_back(quote == std::string::npos ? keyText : Upper(keyText.substr(0, quote)));
+    ConfigBinds.push_back(quote == std::string::npos ? keyText : Upper1252(keyText.substr(0, quote)));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "Model.h"
+#include "TextCase.h"
 
 namespace halvorn {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 bool IsControlByte(unsigned char c) {
   return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -31,9 +30,7 @@ bool Model::IsPlainFileName(const std::string& name) {
 bool Model::IsRefusedGameFile(const std::string& name) {
   static constexpr std::array<std::string_view, 4> kGameFiles = {"config.cfg", "listenserver.cfg", "server.cfg",
                                                                  "autoexec.cfg"};
-  std::string lower;
-  lower.reserve(name.size());
-  for (const char c : name) lower += AsciiLower(c);
+  const std::string lower = AsciiLower(name);
   for (const auto game : kGameFiles)
     if (lower == game) return true;
   return false;

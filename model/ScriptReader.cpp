@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Model.h"
+#include "TextCase.h"
 #include "TextFile.h"
 
 namespace halvorn {
@@ -81,10 +82,7 @@ int DigitAfterLast(std::string_view text, std::string_view part) {
 // Keys as the key-capture box gives them: the file's "<" is the comma key,
 // single letters are upper case.
 void KeyFromFileForm(std::string& key) {
-  if (key == "<") key = ",";
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  key = key == "<" ? std::string(",") : AsciiUpper(key);
 }
 
 class Reader {

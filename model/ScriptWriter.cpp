@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Model.h"
+#include "TextCase.h"
 #include "TextFile.h"
 
 namespace halvorn {
@@ -79,8 +80,7 @@ std::string OneLine(std::string text) {
 // case, key names unchanged.
 std::string FileKey(const std::string& key) {
   if (key == ",") return "<";
-  if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
-  return OneLine(key);
+  return OneLine(key.size() == 1 ? AsciiLower(key) : key);
 }
 
 // A number of extra clips as stored ("0".."4", "6"); anything else counts
