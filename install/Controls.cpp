@@ -1,0 +1,102 @@
+#include "Controls.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "Fonts.h"
+#include "Geometry.h"
+#include "Pictures.h"
+#include "Setup.h"
+
+namespace halvorn::install {
+
+using platform::TwipsToPixels;
+
+Page::Page(Setup& setup, const QString& name)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), setup_(setup) {
+  setObjectName(name);
+  setWindowIcon(SetupIcon());
+  setFont(platform::SansSerifFont());
+  SizeAndCentre(this, 5280, 4935);
+}
+
+void Page::reject() {
+  if (setup_.HasEnded()) {
+    QDialog::reject();
+    return;
+  }
+  CloseRequest();  // the window stays unless the request ends the setup or moves on
+}
+
+void Page::SetCaption() { setWindowTitle(setup_.AppName + QStringLiteral(" - Setup")); }
+
+void SizeAndCentre(QWidget* window, int widthTwips, int heightTwips) {
+  const QSize size(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+  window->setFixedSize(size);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  }
+}
+
+QString ArrayName(const QString& name, int index) { return name + QLatin1Char('_') + QString::number(index); }
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QString DisplayText(const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  PlaceTwips(frame, left, top, width, height);
+  return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  label->setText(text);
+  PlaceTwips(label, left, top, width, height);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                        int width, int height) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  PlaceTwips(button, left, top, width, height);
+  return button;
+}
+
+QProgressBar* MakeBar(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(name);
+  bar->setRange(0, 100);
+  bar->setValue(0);
+  bar->setTextVisible(false);
+  PlaceTwips(bar, left, top, width, height);
+  return bar;
+}
+
+}  // namespace halvorn::install

@@ -1,0 +1,107 @@
+#include "Setup.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <string>
+
+#include "Controls.h"
+#include "InstallPage.h"
+#include "Pages.h"
+#include "SystemFolder.h"
+
+namespace halvorn::install {
+
+// ------------------------------------------------------------- services
+
+bool MessageBoxUi::AskYesNo(QWidget* over, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), QMessageBox::Yes | QMessageBox::No, over);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxUi::Tell(QWidget* over, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), QMessageBox::Ok, over);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool DesktopLauncher::OpenDocument(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool DesktopLauncher::StartProgram(const QString& path, const QString& folder) {
+  return QProcess::startDetached(path, {}, folder);
+}
+
+// ---------------------------------------------------------------- setup
+
+Setup::Setup(SetupUi& ui, Launcher& launcher)
+    : SetupFolder(QCoreApplication::applicationDirPath()),
+      DefaultInstallFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QLatin1Char('/')),
+      SystemFolderQuery(platform::QuerySystemFolder),
+      ShortcutRoots(platform::LinkRoots::ForUser()),
+      ui_(ui),
+      launcher_(launcher) {}
+
+Setup::~Setup() = default;
+
+QString Setup::Title() const { return AppName + QStringLiteral(" Setup"); }
+
+void Setup::Start() {
+  logo_ = std::make_unique<LogoWindow>(*this);
+  logo_->show();
+}
+
+void Setup::LoadPages() {
+  intro_ = std::make_unique<IntroPage>(*this);
+  terms_ = std::make_unique<TermsPage>(*this);
+  saveTo_ = std::make_unique<SaveToPage>(*this);
+  install_ = std::make_unique<InstallPage>(*this);
+  final_ = std::make_unique<FinalPage>(*this);
+}
+
+void Setup::ConfirmAbort(QWidget* over) {
+  const QString text = QStringLiteral("Warning, the components necessary to run '") + AppName +
+                       QStringLiteral("'\rhave not been installed.\r\rAre you sure you would like to abort the "
+                                      "installation?");
+  if (ui_.AskYesNo(over, QString::fromLatin1(kWarningTitle), text)) End();
+}
+
+QString Setup::GetSystemDir() const {
+  if (!SystemFolderQuery) return {};
+  std::string buffer(512, '\0');
+  unsigned n = SystemFolderQuery(buffer.data(), static_cast<unsigned>(buffer.size()));
+  if (n > buffer.size()) {
+    buffer.assign(n + 1, ' ');
+    n = SystemFolderQuery(buffer.data(), static_cast<unsigned>(buffer.size()));
+  }
+  if (n == 0 || n > buffer.size()) return {};
+  return QFile::decodeName(QByteArray(buffer.data(), static_cast<qsizetype>(n)));
+}
+
+void Setup::Move(QWidget* from, QWidget* to) {
+  if (ended_) return;
+  from->hide();
+  to->show();
+  to->activateWindow();
+}
+
+void Setup::End() {
+  if (ended_) return;
+  ended_ = true;
+  if (logo_) logo_->TME_Timer->stop();
+  if (install_) install_->Timer1->stop();
+  for (QWidget* window : std::initializer_list<QWidget*>{logo_.get(), intro_.get(), terms_.get(), saveTo_.get(),
+                                                          install_.get(), final_.get()})
+    if (window) window->hide();
+  emit Ended();
+}
+
+}  // namespace halvorn::install

@@ -1,0 +1,20 @@
+// The setup program: shows its logo, then walks the user through the pages
+// that install Halvorn from the folder it runs from.
+#include <QApplication>
+
+#include "Fonts.h"
+#include "Setup.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);  // the pages come and go; the setup ends on its own
+  halvorn::platform::LoadFonts();
+
+  halvorn::install::MessageBoxUi ui;
+  halvorn::install::DesktopLauncher launcher;
+  halvorn::install::Setup setup(ui, launcher);
+  QObject::connect(&setup, &halvorn::install::Setup::Ended, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  setup.Start();
+  return QApplication::exec();
+}
