@@ -64,6 +64,14 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
   return frame;
 }
 
+QFont BoldFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(platform::PointsToPixels(8.25));
+  font.setBold(true);
+  return font;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height, bool bold) {
   auto* label = new QLabel(parent);
@@ -71,11 +79,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
+  if (bold) label->setFont(BoldFont());
   label->setText(text);
   PlaceTwips(label, left, top, width, height);
   return label;

@@ -4,6 +4,7 @@
 // pixel) inside their parent, each named as in the window's layout
 // ("Name_<index>" for a member of a control array).
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 class QGroupBox;
@@ -52,6 +53,9 @@ QString DisplayText(const QString& text);
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height);
+// The face of bold labels: the plain face has no bold, and the bold of the
+// label face draws no heavier than its regular at this size.
+QFont BoldFont();
 // A plain-text label that wraps at its width.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height, bool bold = false);

@@ -62,9 +62,7 @@ LogoWindow::LogoWindow(Setup& setup)
   LBL_Version->setObjectName(QStringLiteral("LBL_Version"));
   LBL_Version->setTextFormat(Qt::PlainText);
   LBL_Version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  QFont bold = font();
-  bold.setBold(true);
-  LBL_Version->setFont(bold);
+  LBL_Version->setFont(BoldFont());
   QPalette white = LBL_Version->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   LBL_Version->setPalette(white);

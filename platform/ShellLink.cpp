@@ -70,7 +70,12 @@ QByteArray DesktopEntry(const QString& name, const QString& program, const QStri
       QStringLiteral("Type=Application"),
       QStringLiteral("Version=1.0"),
       QStringLiteral("Name=") + StringValue(name),
-      QStringLiteral("Exec=") + DesktopExec(program, arguments),
+      QStringLiteral("Exec=") + (program.contains(QLatin1Char('%'))
+                                     ? DesktopExec(QStringLiteral("/bin/sh"),
+                                                   QStringList{QStringLiteral("-c"),
+                                                               QStringLiteral("exec \"$0\" \"$@\""), program} +
+                                                       arguments)
+                                     : DesktopExec(program, arguments)),
       QStringLiteral("Path=") + StringValue(QFileInfo(program).absolutePath()),
       QStringLiteral("Icon=") + QLatin1String(kShortcutIcon),
       QStringLiteral("Terminal=false"),

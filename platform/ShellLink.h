@@ -27,7 +27,10 @@ extern const char* const kShortcutIcon;
 QString DesktopExec(const QString& program, const QStringList& arguments);
 
 // The whole desktop entry (UTF-8, LF line ends) for a shortcut called `name`.
-// The program starts in its own folder.
+// The program starts in its own folder. Launchers built on GLib look for the
+// program before they undo a doubled %, so they refuse an entry whose program
+// path holds a %; such a program is started through /bin/sh, whose fixed
+// script runs it from its arguments (the path is never part of the script).
 QByteArray DesktopEntry(const QString& name, const QString& program, const QStringList& arguments);
 
 // Creates (or replaces) the shortcut `name` to `program` in `folder` (see

@@ -82,7 +82,9 @@ void TestCopy::fullInstall() {
   QVERIFY(QFileInfo(program + "hlvn").isExecutable());
   QVERIFY(!QFileInfo(program + "ReadMe.txt").isExecutable());
 
-  const QString exec = "Exec=\"" + run.Dest() + "/Games 100%%/Halvorn/hlvn\"";
+  // Started through sh, as a program path with a % must be (see DesktopEntry).
+  const QString exec = R"(Exec="/bin/sh" "-c" "exec \\"\\$0\\" \\"\\$@\\"" ")" + run.Dest() +
+                       "/Games 100%%/Halvorn/hlvn\"";
   for (const QString& folder : {run.Desktop(), run.Menu()}) {
     const QString file = folder + "/Halvorn v2.3.desktop";
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));

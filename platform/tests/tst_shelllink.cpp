@@ -26,6 +26,7 @@ class TestShellLink : public QObject {
   void exec_data();
   void exec();
   void entry();
+  void programWithAPercentStartsThroughSh();
   void folders_data();
   void folders();
   void replacesAnOlderShortcut();
@@ -67,6 +68,13 @@ void TestShellLink::entry() {
                       "Path=/opt/My Games/Halvorn\n"
                       "Icon=applications-games\n"
                       "Terminal=false\n"));
+}
+
+void TestShellLink::programWithAPercentStartsThroughSh() {
+  // The script is fixed; the path and the arguments reach it as arguments.
+  const QByteArray entry = DesktopEntry("Halvorn v2.3", "/g/100%/hlvn", {"a b"});
+  QVERIFY(entry.contains(R"(
+Exec="/bin/sh" "-c" "exec \\"\\$0\\" \\"\\$@\\"" "/g/100%%/hlvn" "a b")" "\n"));
 }
 
 void TestShellLink::folders_data() {
