@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <iterator>
 
 #include "Pages.h"
 #include "Setup.h"
@@ -151,14 +152,10 @@ bool InstallPage::InstallFile(const QString& source, const QString& destName, co
   const QString target = destFolder + destName;
   const QFileInfo info(target);
   const bool present = info.exists() || info.isSymLink();
-  bool done = false;
-  if (present && !info.isFile()) {
-    done = false;  // a folder or something else stands where the file must go
-  } else if (present && !overwrite) {
-    done = true;
-  } else {
-    done = CopyWhole(s.SourcePath + source, target, executable);
-  }
+  // A folder, or anything else that is not a file, standing where the file
+  // must go cannot be replaced.
+  const bool done = present ? info.isFile() && (!overwrite || CopyWhole(s.SourcePath + source, target, executable))
+                            : CopyWhole(s.SourcePath + source, target, executable);
   if (done) return true;
 
   s.Ui().Tell(this, QString::fromLatin1(Setup::kWarningTitle), CopyFailedText(destName));
