@@ -113,6 +113,11 @@ struct ScriptDocument {
 std::string CatalogueCode(const std::string& text);
 std::string CatalogueShortForm(const std::string& text);
 
+// The number of extra clips a buy row's clip cell holds ("0".."4", or "6" for
+// Max Ammo): its leading digits after any blanks, held to 99; 0 when it
+// starts with no digit.
+int ExtraClips(const std::string& cell);
+
 // A folder as the model keeps it: ending with exactly one "/". An empty
 // folder stays empty (it names no folder), the root stays "/".
 std::string AsFolder(std::string folder);

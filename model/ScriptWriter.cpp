@@ -83,19 +83,6 @@ std::string FileKey(const std::string& key) {
   return OneLine(key.size() == 1 ? AsciiLower(key) : key);
 }
 
-// A number of extra clips as stored ("0".."4", "6"); anything else counts
-// as its leading digits, or none.
-int ExtraClips(const std::string& cell) {
-  std::size_t i = 0;
-  while (i < cell.size() && cell[i] == ' ') ++i;
-  int n = 0;
-  for (; i < cell.size() && cell[i] >= '0' && cell[i] <= '9'; ++i) {
-    n = n * 10 + (cell[i] - '0');
-    if (n > kMaxExtraClips) return kMaxExtraClips;
-  }
-  return n;
-}
-
 std::string AliasLine(const std::string& name, const std::string& body) {
   return "alias " + name + " \"" + body + "\"";
 }
@@ -117,6 +104,17 @@ class Lines {
 };
 
 }  // namespace
+
+int ExtraClips(const std::string& cell) {
+  std::size_t i = 0;
+  while (i < cell.size() && cell[i] == ' ') ++i;
+  int n = 0;
+  for (; i < cell.size() && cell[i] >= '0' && cell[i] <= '9'; ++i) {
+    n = n * 10 + (cell[i] - '0');
+    if (n > kMaxExtraClips) return kMaxExtraClips;
+  }
+  return n;
+}
 
 std::string Model::ScriptFileText() {
   Lines out;
