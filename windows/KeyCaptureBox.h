@@ -1,0 +1,86 @@
+#pragma once
+// The key-capture box of the script editors, TXT_BindKey: a one-line box that
+// cannot be typed into. A key press or a mouse click in it shows the game's
+// name of that key or button in place of whatever it showed; every key release
+// checks the key shown against the game's own bindings and the document's
+// scripts (Model::CheckBindKey) and empties the box when the user declines.
+//
+// What the box shows after any event is one of: an upper-case letter, one
+// accepted punctuation or digit character, a key name that
+// Model::KeyCodeToName gives, or "MOUSE1" to "MOUSE3". Nothing else reaches the
+// text: no typing, paste, drop, context menu, input method or undo. Escape and
+// Return are keys like any other here and never close the editor; Tab still
+// moves the focus on.
+//
+// Mouse capture is armed by a first press: Tag "0" (disarmed) makes the next
+// press only arm the box, Tag "1" (armed) makes it name its button. Losing the
+// focus to another control or window disarms; the box's own questions (the
+// clash prompt, the F1/F2 warning) do not.
+//
+// Every editor places one; the editor's load sets Tag to "0" and, for an
+// existing script, puts the stored key into the text.
+#include <QLineEdit>
+#include <QString>
+
+namespace halvorn {
+class Model;
+}
+
+namespace halvorn::windows {
+
+class KeyCaptureBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  // Design size in twips.
+  static constexpr int kWidthTwips = 1335;
+  static constexpr int kHeightTwips = 285;
+  // The longest key name ("RIGHTARROW"). Only typing could be held to it, and
+  // nothing is typed here; a stored key is shown whole, whatever its length.
+  static constexpr int kMaxLength = 10;
+
+  explicit KeyCaptureBox(Model& model, QWidget* parent = nullptr);
+
+  // The arming flag: "0" disarmed, "1" armed.
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
+
+  // The specialty editor's box runs the clash check on every key press too.
+  void SetCheckOnKeyPress(bool on) { checkOnKeyPress_ = on; }
+  bool ChecksOnKeyPress() const { return checkOnKeyPress_; }
+
+  // The box's four handlers, as its events call them. KeyAscii and KeyCode
+  // come back as 0: the key never reaches the text.
+  // A character was typed (KeyAscii is its Windows-1252 code).
+  void KeyPress(int& KeyAscii);
+  // A key was released (KeyCode is its Windows key code, platform/KeyCodes).
+  void KeyUp(int& KeyCode, int Shift);
+  // A mouse button went down over the box (1 left, 2 right, 4 middle).
+  void MouseDown(int Button, int Shift, float X, float Y);
+  // The box lost the focus.
+  void LostFocus();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  // Runs the clash check on the text shown; a declined key empties the box.
+  void CheckKey();
+  // True when losing the focus now means the box's own question took it: a
+  // question of the box is open, or a program window opened over the editor.
+  bool FocusTakenByQuestion() const;
+
+  Model& model_;
+  QString tag_;
+  bool checkOnKeyPress_ = false;
+  int asking_ = 0;  // > 0 while the box's handlers may show a question
+};
+
+}  // namespace halvorn::windows

@@ -1,0 +1,506 @@
+// The key-capture box driven by key, mouse and focus events: what each key
+// shows, when the clash check runs and what its answers do, mouse arming, and
+// that nothing but its handlers ever writes its text.
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "FakeUi.h"
+#include "KeyCaptureBox.h"
+#include "Model.h"
+#include "ModalDriver.h"
+#include "ScriptFixtures.h"
+
+using namespace halvorn;
+using namespace halvorn::windows;
+using halvorn::test::FakeUi;
+using halvorn::test::SetRow;
+
+namespace {
+
+const std::string kConfigQuestion =
+    "The bind key you have chosen is currently being used by your original Counter-Strike "
+    "configuration.\r\n\r\nReplace the existing key configuration?";
+const std::string kScriptQuestion =
+    "Your current script is already utilizing this key. Using it again will cause problems when executing the "
+    "script. Use this key anyways?";
+const std::string kUnbindable = "Warning: As of CS 1.5 this key is unbindable.";
+
+void SendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text,
+             bool autoRepeat = false) {
+  QKeyEvent event(type, key, mods, text, autoRepeat);
+  QApplication::sendEvent(w, &event);
+}
+
+void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           bool autoRepeat = false) {
+  SendKey(w, QEvent::KeyPress, key, mods, text, autoRepeat);
+}
+
+void Release(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+             bool autoRepeat = false) {
+  SendKey(w, QEvent::KeyRelease, key, mods, text, autoRepeat);
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+void ClickWith(QWidget* w, Qt::MouseButton button) {
+  SendMouse(w, QEvent::MouseButtonPress, button);
+  SendMouse(w, QEvent::MouseButtonRelease, button);
+}
+
+}  // namespace
+
+class TestKeyCaptureBox : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Model> model_;
+  FakeUi ui_;
+  std::unique_ptr<QWidget> window_;
+  KeyCaptureBox* box_ = nullptr;
+  QLineEdit* other_ = nullptr;
+
+  // The box as an editor's load leaves it for a new script, showing `text`.
+  void Reset(const QString& text) {
+    box_->setText(text);
+    box_->SetTag("0");
+    ui_ = FakeUi{};
+  }
+
+  void ShowWindow() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+ private slots:
+  void init() {
+    model_ = std::make_unique<Model>();
+    model_->FillCatalogues();
+    ui_ = FakeUi{};
+    model_->ui = &ui_;
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    box_ = new KeyCaptureBox(*model_, window_.get());
+    box_->setObjectName("TXT_BindKey");
+    other_ = new QLineEdit(window_.get());
+    other_->setObjectName("other");
+    layout->addWidget(box_);
+    layout->addWidget(other_);
+    Reset("Q");
+  }
+
+  void cleanup() {
+    window_.reset();
+    model_.reset();
+  }
+
+  // ------------------------------------------------------------ keys
+
+  // One key pressed and released; the text after the press and after the
+  // release. The box starts with "Q".
+  void oneKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterPress");
+    QTest::addColumn<QString>("afterRelease");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+
+    // Letters, upper case whatever was typed.
+    QTest::newRow("a") << int(Qt::Key_A) << none << "a" << "A" << "A";
+    QTest::newRow("A with caps lock") << int(Qt::Key_A) << none << "A" << "A" << "A";
+    QTest::newRow("shift+z") << int(Qt::Key_Z) << shift << "Z" << "Z" << "Z";
+    // Accepted punctuation and digits, as typed.
+    const struct {
+      const char* name;
+      int key;
+      int mods;
+      const char* text;
+    } accepted[] = {
+        {"apostrophe", Qt::Key_Apostrophe, none, "'"}, {"asterisk", Qt::Key_Asterisk, shift, "*"},
+        {"plus", Qt::Key_Plus, shift, "+"},            {"comma", Qt::Key_Comma, none, ","},
+        {"hyphen", Qt::Key_Minus, none, "-"},          {"full stop", Qt::Key_Period, none, "."},
+        {"slash", Qt::Key_Slash, none, "/"},           {"digit 0", Qt::Key_0, none, "0"},
+        {"digit 9", Qt::Key_9, none, "9"},             {"semicolon", Qt::Key_Semicolon, none, ";"},
+        {"equals", Qt::Key_Equal, none, "="},          {"left bracket", Qt::Key_BracketLeft, none, "["},
+        {"backslash", Qt::Key_Backslash, none, "\\"},  {"right bracket", Qt::Key_BracketRight, none, "]"},
+        {"grave", Qt::Key_QuoteLeft, none, "`"},
+    };
+    for (const auto& a : accepted)
+      QTest::newRow(a.name) << a.key << a.mods << QString::fromLatin1(a.text) << a.text << a.text;
+    // Refused characters leave the text; their keys have no name.
+    const struct {
+      const char* name;
+      int key;
+      const char* text;
+    } refused[] = {
+        {"exclamation", Qt::Key_Exclam, "!"}, {"double quote", Qt::Key_QuoteDbl, "\""},
+        {"number sign", Qt::Key_NumberSign, "#"}, {"dollar", Qt::Key_Dollar, "$"},
+        {"percent", Qt::Key_Percent, "%"},    {"ampersand", Qt::Key_Ampersand, "&"},
+        {"left paren", Qt::Key_ParenLeft, "("}, {"right paren", Qt::Key_ParenRight, ")"},
+        {"colon", Qt::Key_Colon, ":"},        {"less", Qt::Key_Less, "<"},
+        {"greater", Qt::Key_Greater, ">"},    {"question", Qt::Key_Question, "?"},
+        {"at", Qt::Key_At, "@"},              {"caret", Qt::Key_AsciiCircum, "^"},
+        {"underscore", Qt::Key_Underscore, "_"}, {"left brace", Qt::Key_BraceLeft, "{"},
+        {"bar", Qt::Key_Bar, "|"},            {"right brace", Qt::Key_BraceRight, "}"},
+        {"tilde", Qt::Key_AsciiTilde, "~"},
+    };
+    for (const auto& r : refused) QTest::newRow(r.name) << r.key << shift << QString::fromLatin1(r.text) << "Q" << "Q";
+    QTest::newRow("e acute") << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "Q" << "Q";
+    QTest::newRow("euro sign") << int(Qt::Key_unknown) << none << QString(QChar(0x20AC)) << "Q" << "Q";
+    QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << "Q" << "Q";
+    QTest::newRow("alt+a") << int(Qt::Key_A) << int(Qt::AltModifier) << "a" << "Q" << "Q";
+
+    // Keys named on release.
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << "Q" << "SPACE";
+    QTest::newRow("return") << int(Qt::Key_Return) << none << "\r" << "Q" << "ENTER";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << "Q" << "ESCAPE";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "Q" << "BACKSPACE";
+    QTest::newRow("shift") << int(Qt::Key_Shift) << shift << "" << "Q" << "SHIFT";
+    QTest::newRow("control") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << "Q" << "CTRL";
+    QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << none << "" << "Q" << "CAPS";
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << "" << "Q" << "PGUP";
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << "Q" << "PGDN";
+    QTest::newRow("end") << int(Qt::Key_End) << none << "" << "Q" << "END";
+    QTest::newRow("home") << int(Qt::Key_Home) << none << "" << "Q" << "HOME";
+    QTest::newRow("left") << int(Qt::Key_Left) << none << "" << "Q" << "LEFTARROW";
+    QTest::newRow("up") << int(Qt::Key_Up) << none << "" << "Q" << "UPARROW";
+    QTest::newRow("right") << int(Qt::Key_Right) << none << "" << "Q" << "RIGHTARROW";
+    QTest::newRow("down") << int(Qt::Key_Down) << none << "" << "Q" << "DOWNARROW";
+    QTest::newRow("insert") << int(Qt::Key_Insert) << none << "" << "Q" << "INS";
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << "Q" << "DEL";
+    QTest::newRow("F3") << int(Qt::Key_F3) << none << "" << "Q" << "F3";
+    QTest::newRow("F12") << int(Qt::Key_F12) << none << "" << "Q" << "F12";
+    // Keys without a name leave the text.
+    QTest::newRow("alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << "Q" << "Q";
+    QTest::newRow("pause") << int(Qt::Key_Pause) << none << "" << "Q" << "Q";
+    QTest::newRow("meta") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << "" << "Q" << "Q";
+    QTest::newRow("F13") << int(Qt::Key_F13) << none << "" << "Q" << "Q";
+    // The keypad: with Num Lock its characters, without it the named keys.
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << "7" << "7" << "7";
+    QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << "*" << "*";
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << "+" << "+";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << keypad << "\r" << "Q" << "ENTER";
+    QTest::newRow("keypad home") << int(Qt::Key_Home) << keypad << "" << "Q" << "HOME";
+    QTest::newRow("keypad 5 without num lock") << int(Qt::Key_Clear) << keypad << "" << "Q" << "Q";
+  }
+
+  void oneKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, afterPress);
+    QFETCH(QString, afterRelease);
+    const auto mods = Qt::KeyboardModifiers::fromInt(modifiers);
+    Press(box_, key, text, mods);
+    QCOMPARE(box_->text(), afterPress);
+    Release(box_, key, text, mods);
+    QCOMPARE(box_->text(), afterRelease);
+    QVERIFY(ui_.messages.empty());
+    QVERIFY(ui_.prompts.empty());  // nothing in the document clashes
+  }
+
+  void handlersHandBackZero() {
+    int ascii = 'b';
+    box_->KeyPress(ascii);
+    QCOMPARE(ascii, 0);
+    QCOMPARE(box_->text(), QString("B"));
+    int code = 38;
+    box_->KeyUp(code, 0);
+    QCOMPARE(code, 0);
+    QCOMPARE(box_->text(), QString("UPARROW"));
+  }
+
+  void f1AndF2WarnAndAreTakenAllTheSame_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("F1") << int(Qt::Key_F1) << "F1";
+    QTest::newRow("F2") << int(Qt::Key_F2) << "F2";
+  }
+
+  void f1AndF2WarnAndAreTakenAllTheSame() {
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    Press(box_, key);
+    QVERIFY(ui_.messages.empty());
+    Release(box_, key);
+    QCOMPARE(ui_.messages, std::vector<std::string>{kUnbindable});
+    QCOMPARE(box_->text(), name);
+  }
+
+  // Shift+A shows A until Shift goes up; Shift+1 types a refused "!".
+  void shiftedKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("beforeShiftUp");
+    QTest::newRow("shift+a") << int(Qt::Key_A) << "A" << "A";
+    QTest::newRow("shift+1") << int(Qt::Key_Exclam) << "!" << "Q";
+  }
+
+  void shiftedKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, beforeShiftUp);
+    Press(box_, Qt::Key_Shift, {}, Qt::ShiftModifier);
+    QCOMPARE(box_->text(), QString("Q"));
+    Press(box_, key, text, Qt::ShiftModifier);
+    Release(box_, key, text, Qt::ShiftModifier);
+    QCOMPARE(box_->text(), beforeShiftUp);
+    Release(box_, Qt::Key_Shift, {}, Qt::NoModifier);
+    QCOMPARE(box_->text(), QString("SHIFT"));
+  }
+
+  // ------------------------------------------------------------ clash check
+
+  // A held key: the window system repeats its press and release; only the
+  // last release checks (the specialty variant checks on every press too).
+  void heldKeyChecksOncePerHold_data() {
+    QTest::addColumn<bool>("checkOnPress");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("every editor") << false << 1;
+    QTest::newRow("specialty editor") << true << 5;  // four presses and the release
+  }
+
+  void heldKeyChecksOncePerHold() {
+    QFETCH(bool, checkOnPress);
+    QFETCH(int, questions);
+    box_->SetCheckOnKeyPress(checkOnPress);
+    SetRow(model_->BuyScripts, 1, {"", "A"});
+    model_->BuyCount = 1;
+
+    Press(box_, Qt::Key_A, "a");
+    for (int i = 0; i < 3; ++i) {
+      Release(box_, Qt::Key_A, "a", Qt::NoModifier, true);
+      Press(box_, Qt::Key_A, "a", Qt::NoModifier, true);
+      QCOMPARE(box_->text(), QString("A"));
+    }
+    QCOMPARE(int(ui_.prompts.size()), questions - 1);
+    Release(box_, Qt::Key_A, "a");
+    QCOMPARE(int(ui_.prompts.size()), questions);
+    QCOMPARE(box_->text(), QString("A"));
+  }
+
+  // The game's bindings (when included) are asked about first, then the
+  // document; either No empties the box.
+  void clashQuestionsInOrder_data() {
+    QTest::addColumn<int>("include");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("yes, yes") << 1 << QStringList{"1", "1"} << 2 << "A";
+    QTest::newRow("no, yes") << 1 << QStringList{"0", "1"} << 2 << "";
+    QTest::newRow("yes, no") << 1 << QStringList{"1", "0"} << 2 << "";
+    QTest::newRow("no, no") << 1 << QStringList{"0", "0"} << 2 << "";
+    QTest::newRow("bindings not included, yes") << 0 << QStringList{"1"} << 1 << "A";
+    QTest::newRow("bindings not included, no") << 0 << QStringList{"0"} << 1 << "";
+  }
+
+  void clashQuestionsInOrder() {
+    QFETCH(int, include);
+    QFETCH(QStringList, answers);
+    QFETCH(int, questions);
+    QFETCH(QString, kept);
+    model_->ConfigBinds = {"W", "A", "MOUSE1"};
+    SetRow(model_->RadioScripts, 1, {model_->RadioCatalogue[1], "A"});
+    SetRow(model_->RadioScripts, 2, {model_->RadioCatalogue[2], "A"});
+    model_->RadioCount = 2;
+    ui_.includeBinds = include;
+    for (const QString& a : answers) ui_.answers.push_back(a.toStdString());
+
+    Press(box_, Qt::Key_A, "a");
+    QVERIFY(ui_.prompts.empty());
+    Release(box_, Qt::Key_A, "a");
+    std::vector<std::string> expected;
+    if (include) expected.push_back(kConfigQuestion);
+    expected.push_back(kScriptQuestion);  // once, though two rows use the key
+    QCOMPARE(int(ui_.prompts.size()), questions);
+    QCOMPARE(ui_.prompts, expected);
+    QCOMPARE(box_->text(), kept);
+  }
+
+  // A release of a key without a name checks the text already shown again.
+  void releaseWithoutNameAsksAgain() {
+    SetRow(model_->ChatScripts, 1, {"hi", "SPACE", "All"});
+    model_->ChatCount = 1;
+    Press(box_, Qt::Key_Space, " ");
+    Release(box_, Qt::Key_Space, " ");
+    QCOMPARE(ui_.prompts.size(), std::size_t(1));
+    Press(box_, Qt::Key_Alt, {}, Qt::AltModifier);
+    Release(box_, Qt::Key_Alt);
+    QCOMPARE(ui_.prompts.size(), std::size_t(2));
+    ui_.answers.push_back("0");
+    Press(box_, Qt::Key_Pause);
+    Release(box_, Qt::Key_Pause);
+    QCOMPARE(box_->text(), QString());
+    // An empty box clashes with nothing.
+    Release(box_, Qt::Key_Pause);
+    QCOMPARE(ui_.prompts.size(), std::size_t(3));
+  }
+
+  void caseMatters() {
+    SetRow(model_->BuyScripts, 1, {"", "a"});
+    model_->BuyCount = 1;
+    Press(box_, Qt::Key_A, "a");
+    Release(box_, Qt::Key_A, "a");
+    QVERIFY(ui_.prompts.empty());
+  }
+
+  // ------------------------------------------------------------ mouse
+
+  void mouseArmsThenNamesButtons() {
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("Q"));
+    QCOMPARE(box_->Tag(), QString("1"));
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("MOUSE1"));
+    ClickWith(box_, Qt::RightButton);
+    QCOMPARE(box_->text(), QString("MOUSE2"));
+    ClickWith(box_, Qt::MiddleButton);
+    QCOMPARE(box_->text(), QString("MOUSE3"));
+    QCOMPARE(box_->Tag(), QString("1"));
+  }
+
+  void firstPressOfAnyButtonOnlyArms_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+  }
+
+  void firstPressOfAnyButtonOnlyArms() {
+    QFETCH(int, button);
+    ClickWith(box_, Qt::MouseButton(button));
+    QCOMPARE(box_->text(), QString("Q"));
+    QCOMPARE(box_->Tag(), QString("1"));
+  }
+
+  void extraButtonsNeitherNameNorArm() {
+    ClickWith(box_, Qt::XButton1);
+    ClickWith(box_, Qt::XButton2);
+    QCOMPARE(box_->Tag(), QString("0"));
+    ClickWith(box_, Qt::LeftButton);
+    ClickWith(box_, Qt::XButton1);
+    QCOMPARE(box_->text(), QString("Q"));
+    QCOMPARE(box_->Tag(), QString("1"));
+  }
+
+  // A quick second click comes as a double click; it names the button too.
+  void doubleClickNamesTheButton() {
+    SendMouse(box_, QEvent::MouseButtonPress, Qt::LeftButton);
+    SendMouse(box_, QEvent::MouseButtonRelease, Qt::LeftButton);
+    SendMouse(box_, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    SendMouse(box_, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("MOUSE1"));
+  }
+
+  // Mouse buttons are taken without a question, even when they clash.
+  void mouseButtonsAskNothing() {
+    model_->ConfigBinds = {"MOUSE1"};
+    ui_.includeBinds = 1;
+    SetRow(model_->BuyScripts, 1, {"", "MOUSE1"});
+    model_->BuyCount = 1;
+    box_->SetTag("1");
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("MOUSE1"));
+    QVERIFY(ui_.prompts.empty());
+  }
+
+  // ------------------------------------------------------------ focus
+
+  void tabOutDisarmsAndTabBackKeepsItDisarmed() {
+    ShowWindow();
+    box_->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box_->hasFocus());
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->Tag(), QString("1"));
+
+    QTest::keyClick(box_, Qt::Key_Tab);
+    QTRY_VERIFY(other_->hasFocus());
+    QCOMPARE(box_->Tag(), QString("0"));
+    QCOMPARE(box_->text(), QString("Q"));  // Tab types nothing into the box
+
+    QTest::keyClick(other_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(box_->hasFocus());
+    QCOMPARE(box_->Tag(), QString("0"));
+    // So the first click only arms.
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("Q"));
+    ClickWith(box_, Qt::RightButton);
+    QCOMPARE(box_->text(), QString("MOUSE2"));
+  }
+
+  void focusToAnotherWindowDisarms() {
+    ShowWindow();
+    box_->setFocus(Qt::MouseFocusReason);
+    box_->SetTag("1");
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box_, &out);
+    QCOMPARE(box_->Tag(), QString("0"));
+  }
+
+  // ------------------------------------------------------------ nothing else writes
+
+  void pasteUndoAndInputMethodChangeNothing() {
+    ShowWindow();
+    box_->setFocus();
+    QApplication::clipboard()->setText("pasted");
+    Press(box_, Qt::Key_V, "\x16", Qt::ControlModifier);
+    QCOMPARE(box_->text(), QString("Q"));
+    Press(box_, Qt::Key_Insert, {}, Qt::ShiftModifier);
+    QCOMPARE(box_->text(), QString("Q"));
+    Press(box_, Qt::Key_B, "b");
+    Press(box_, Qt::Key_Z, "\x1a", Qt::ControlModifier);
+    QCOMPARE(box_->text(), QString("B"));
+    Press(box_, Qt::Key_Backspace, "\b");
+    Press(box_, Qt::Key_Delete, "\x7f");
+    QCOMPARE(box_->text(), QString("B"));
+
+    QInputMethodEvent compose;
+    compose.setCommitString("xyz");
+    QApplication::sendEvent(box_, &compose);
+    QCOMPARE(box_->text(), QString("B"));
+
+    // Middle-button paste: the press names the button, the release pastes nothing.
+    box_->SetTag("1");
+    ClickWith(box_, Qt::MiddleButton);
+    QCOMPARE(box_->text(), QString("MOUSE3"));
+
+    QCOMPARE(box_->contextMenuPolicy(), Qt::PreventContextMenu);
+    QVERIFY(!box_->acceptDrops());
+    QVERIFY(!box_->testAttribute(Qt::WA_InputMethodEnabled));
+  }
+
+  // Shortcuts of the window never take a key from the box.
+  void keysAreNeverShortcuts() {
+    ShowWindow();
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    override.ignore();
+    QApplication::sendEvent(box_, &override);
+    QVERIFY(override.isAccepted());
+  }
+
+  // A stored key is shown whole, however long.
+  void longStoredKeysAreShownWhole() {
+    box_->setText("KP_RIGHTARROW");
+    QCOMPARE(box_->text(), QString("KP_RIGHTARROW"));
+  }
+};
+
+QTEST_MAIN(TestKeyCaptureBox)
+#include "tst_keycapturebox.moc"
