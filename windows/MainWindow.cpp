@@ -8,6 +8,7 @@
 
 #include "App.h"
 #include "Artwork.h"
+#include "BuyEditor.h"
 #include "Fonts.h"
 #include "Geometry.h"
 #include "QtText.h"
@@ -206,6 +207,11 @@ void MainWindow::CMD_Menu_Click(int Index) {
     case 3:
     case 4: {
       const ScriptKind kind = kAllKinds[static_cast<std::size_t>(Index)];
+      // A full table takes no new script: no editor opens.
+      if (!model_.CanAddRow(kind)) {
+        model_.ShowMessage(ScriptEditor::TableFullMessage(kind));
+        break;
+      }
       model_.EditIndex(kind) = static_cast<int16_t>(model_.Count(kind) + 1);
       ShowEditor(kind);
       break;
@@ -219,9 +225,25 @@ void MainWindow::CMD_Menu_Click(int Index) {
   }
 }
 
-void MainWindow::ShowEditor(ScriptKind) {
-  // The script editors are not part of the program yet; the edit position is
-  // set for them all the same.
+namespace {
+
+// Opens a fresh editor modally; it ends by "Add" or "Cancel".
+template <class Editor>
+void OpenEditor(App& app) {
+  Editor editor(app);
+  app.ShowModal(editor);
+}
+
+}  // namespace
+
+void MainWindow::ShowEditor(ScriptKind kind) {
+  switch (kind) {
+    case ScriptKind::Buy: OpenEditor<BuyEditor>(app_); break;
+    case ScriptKind::Radio: break;      // its editor comes later
+    case ScriptKind::Chat: break;       // its editor comes later
+    case ScriptKind::Specialty: break;  // its editor comes later
+    case ScriptKind::Custom: break;     // its editor comes later
+  }
 }
 
 bool MainWindow::SelectedScript(ScriptKind& kind, int& row) const {

@@ -82,7 +82,7 @@ class MainWindow : public QWidget {
   // The kind and table row of the selected list row; false when the list
   // is empty, nothing is selected or the row names no script.
   bool SelectedScript(ScriptKind& kind, int& row) const;
-  // Opens the editor of `kind` on its edit position. The editors come later.
+  // Opens the editor of `kind` on its edit position.
   void ShowEditor(ScriptKind kind);
 
   App& app_;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "App.h"
 #include "Geometry.h"
@@ -237,6 +238,26 @@ class TestMainWindow : public QObject {
 
   // ------------------------------------------------------------ list
 
+  // The editor each kind opens, by its window name; "" while a kind has none.
+  static QString EditorOf(const QString& kind) {
+    if (kind == "Buy") return "FRM_Buy";
+    return {};
+  }
+
+  // Runs `open` and closes the editor it opens with "Cancel"; gives the
+  // editor's name and the kind's edit position it saw, "" when none opened.
+  QString OpenAndCancel(ScriptKind kind, const std::function<void()>& open, int* editIndex = nullptr) {
+    QString opened;
+    OnNextModal([&](QWidget* dlg) {
+      opened = dlg->objectName();
+      if (editIndex) *editIndex = model_->EditIndex(kind);
+      Click(dlg, "CMD_Cancel");
+    });
+    open();
+    if (PendingModalActions() > 0) ClearModalActions();
+    return opened;
+  }
+
   void editSetsTheKindsEditPositionFromTheSelectedRow_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("kind");
@@ -271,13 +292,18 @@ class TestMainWindow : public QObject {
     m.RefreshList();
     QCOMPARE(Main()->LST_All->Count(), 9);
 
+    const QStringList kinds = {"Buy", "Radio", "Chat", "Specialty", "Custom"};
+    const ScriptKind edited = kAllKinds[static_cast<std::size_t>(kinds.indexOf(kind))];
     const int16_t before[] = {m.BuyEditIndex, m.RadioEditIndex, m.ChatEditIndex, m.SpecialEditIndex,
                               m.CustomEditIndex};
+    ScriptDocument document = m;
+    document.EditIndex(edited) = static_cast<int16_t>(expected);
     QVERIFY(Main()->LST_All->SelectRow(selected));
-    QVERIFY(Click(Main(), "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
+    int seen = 0;
+    const QString opened = OpenAndCancel(edited, [&] { QVERIFY(Click(Main(), "CMD_Edit")); }, &seen);
+    QCOMPARE(opened, EditorOf(kind));
+    if (!opened.isEmpty()) QCOMPARE(seen, expected);
 
-    const QStringList kinds = {"Buy", "Radio", "Chat", "Specialty", "Custom"};
     for (int k = 0; k < kinds.size(); ++k) {
       const int16_t now = m.EditIndex(kAllKinds[static_cast<std::size_t>(k)]);
       if (kinds[k] == kind)
@@ -285,6 +311,8 @@ class TestMainWindow : public QObject {
       else
         QCOMPARE(now, before[k]);
     }
+    // Cancelled: the document is as it was, but for the edit position.
+    QVERIFY(static_cast<const ScriptDocument&>(m) == document);
   }
 
   void trashMovesLaterRowsUpWithEveryColumn() {
@@ -364,19 +392,56 @@ class TestMainWindow : public QObject {
 
   void addButtonsSetTheEditPositionPastTheCount_data() {
     QTest::addColumn<int>("index");
-    QTest::newRow("buy") << 0;
-    QTest::newRow("radio") << 1;
-    QTest::newRow("chat") << 2;
-    QTest::newRow("specialty") << 3;
-    QTest::newRow("custom") << 4;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("buy") << 0 << "Buy";
+    QTest::newRow("radio") << 1 << "Radio";
+    QTest::newRow("chat") << 2 << "Chat";
+    QTest::newRow("specialty") << 3 << "Specialty";
+    QTest::newRow("custom") << 4 << "Custom";
   }
 
   void addButtonsSetTheEditPositionPastTheCount() {
     QFETCH(int, index);
-    const ScriptKind kind = kAllKinds[static_cast<std::size_t>(index)];
-    model_->Count(kind) = 4;
+    QFETCH(QString, kind);
+    const ScriptKind k = kAllKinds[static_cast<std::size_t>(index)];
+    model_->Count(k) = 4;
+    int seen = 0;
+    const QString opened =
+        OpenAndCancel(k, [&] { QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index))); }, &seen);
+    QCOMPARE(opened, EditorOf(kind));
+    if (!opened.isEmpty()) QCOMPARE(seen, 5);
+    QCOMPARE(int(model_->EditIndex(k)), 5);
+    QCOMPARE(int(model_->Count(k)), 4);  // cancelled
+  }
+
+  // A kind with 100 scripts takes no more: the add button says so and opens
+  // no editor.
+  void addButtonsOfAFullTableOpenNoEditor_data() { addButtonsSetTheEditPositionPastTheCount_data(); }
+
+  void addButtonsOfAFullTableOpenNoEditor() {
+    QFETCH(int, index);
+    const ScriptKind k = kAllKinds[static_cast<std::size_t>(index)];
+    model_->Count(k) = 100;
+    model_->EditIndex(k) = 7;
+    QStringList opened;
+    QString message;
+    OnNextModal([&](QWidget* dlg) {
+      opened << dlg->objectName();
+      message = dlg->findChild<QLabel*>("LBL_Msg")->text();
+      Click(dlg, "CMD_Continue");
+    });
+    OnNextModal([&](QWidget* dlg) {
+      opened << dlg->objectName();
+      CloseByWindowSystem(dlg);
+    });
     QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index)));
-    QCOMPARE(int(model_->EditIndex(kind)), 5);
+    QCOMPARE(PendingModalActions(), 1);
+    ClearModalActions();
+    QCOMPARE(opened, QStringList{"FRM_MsgBox"});
+    const QStringList plural = {"buy", "radio", "chat", "specialty", "custom"};
+    QCOMPARE(message, QString("This script already holds 100 %1 scripts, the most it can hold.").arg(plural[index]));
+    QCOMPARE(int(model_->EditIndex(k)), 7);
+    QCOMPARE(int(model_->Count(k)), 100);
   }
 
   // ------------------------------------------------------------ include box
