@@ -32,6 +32,8 @@ Button* MakeChoice(QWidget* parent, const QString& name, const QString& caption,
   auto* button = new Button(caption, parent);
   button->setObjectName(name);
   button->setFont(platform::TahomaFont(8.25));
+  // Buttons fill with their Button colour unless told otherwise.
+  button->setBackgroundRole(QPalette::Window);
   button->setAutoFillBackground(true);
   QPalette pal = button->palette();
   pal.setColor(QPalette::Window, DialogPanelColour());
@@ -90,12 +92,14 @@ QLabel* ScriptEditor::MakeBoxedLabel(const QString& name, const QString& text, i
                                      int height, Qt::Alignment alignment) {
   QLabel* label = MakeLabel(Frame(), name, text, left, top, width, height,
                             LabelStyle{.wrap = !(alignment & Qt::AlignRight), .alignment = alignment});
+  // Opaque: a new text paints over the old one.
   label->setAttribute(Qt::WA_TranslucentBackground, false);
+  label->setAttribute(Qt::WA_NoSystemBackground, false);
   label->setAutoFillBackground(true);
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, Qt::white);
   label->setPalette(pal);
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setLineWidth(1);
   label->setMargin(2);
   return label;
