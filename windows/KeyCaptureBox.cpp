@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "Fonts.h"
 #include "KeyCodes.h"
@@ -65,6 +66,11 @@ KeyCaptureBox::KeyCaptureBox(Model& model, QWidget* parent) : QLineEdit(parent),
   setAcceptDrops(false);
   setDragEnabled(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  releaseTimer_ = new QTimer(this);
+  releaseTimer_->setSingleShot(true);
+  releaseTimer_->setInterval(kRepeatWaitMs);
+  connect(releaseTimer_, &QTimer::timeout, this, &KeyCaptureBox::TakePendingRelease);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -103,6 +109,15 @@ void KeyCaptureBox::MouseDown(int Button, int, float, float) {
 
 void KeyCaptureBox::LostFocus() { tag_ = QStringLiteral("0"); }
 
+void KeyCaptureBox::TakePendingRelease() {
+  releaseTimer_->stop();
+  if (!pending_) return;
+  const Release release = *pending_;
+  pending_.reset();
+  int code = release.code;
+  KeyUp(code, release.shift);
+}
+
 void KeyCaptureBox::CheckKey() {
   if (model_.CheckBindKey(FromQString(text())) == 0) clear();
 }
@@ -122,6 +137,17 @@ bool KeyCaptureBox::event(QEvent* event) {
 
 void KeyCaptureBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
+  if (pending_) {
+    // A repeat's press comes at the very moment of its release.
+    const bool repeat =
+        pending_->timestamp != 0 && event->timestamp() == pending_->timestamp && event->key() == pending_->key;
+    if (repeat) {
+      releaseTimer_->stop();
+      pending_.reset();
+    } else {
+      TakePendingRelease();
+    }
+  }
   // Alt with a key is a command of the window system, not a character.
   const Qt::KeyboardModifiers mods = event->modifiers();
   if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) return;
@@ -134,12 +160,15 @@ void KeyCaptureBox::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   // A held key repeats its press and release; only the last release counts.
   if (event->isAutoRepeat()) return;
-  int code = platform::VirtualKeyCode(*event);
-  KeyUp(code, xp::ShiftMask(event->modifiers()));
+  TakePendingRelease();
+  pending_ = Release{event->key(), event->timestamp(), platform::VirtualKeyCode(*event),
+                     xp::ShiftMask(event->modifiers())};
+  releaseTimer_->start();
 }
 
 void KeyCaptureBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  TakePendingRelease();
   // Only the left, right and middle buttons reach the box; the others
   // neither name a button nor arm it.
   const xp::MouseArgs a = xp::ButtonArgs(*event);
@@ -161,7 +190,10 @@ void KeyCaptureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void KeyCaptureBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (!FocusTakenByQuestion()) LostFocus();
+  if (FocusTakenByQuestion()) return;
+  // A key let go just before the focus moved still counts, here.
+  TakePendingRelease();
+  LostFocus();
 }
 
 bool KeyCaptureBox::FocusTakenByQuestion() const {

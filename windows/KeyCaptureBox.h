@@ -12,6 +12,12 @@
 // Return are keys like any other here and never close the editor; Tab still
 // moves the focus on.
 //
+// A held key makes the window system repeat its press and release; only the
+// last release counts. The window system marks the repeats, but may miss one
+// when it is busy, so a release waits kRepeatWaitMs for a press of the same
+// key at the same moment before it is taken as the key going up. Any other
+// key, a mouse press or a loss of focus takes a waiting release at once.
+//
 // Mouse capture is armed by a first press: Tag "0" (disarmed) makes the next
 // press only arm the box, Tag "1" (armed) makes it name its button. Losing the
 // focus to another control or window disarms; the box's own questions (the
@@ -21,6 +27,9 @@
 // existing script, puts the stored key into the text.
 #include <QLineEdit>
 #include <QString>
+#include <optional>
+
+class QTimer;
 
 namespace halvorn {
 class Model;
@@ -37,6 +46,8 @@ class KeyCaptureBox : public QLineEdit {
   // The longest key name ("RIGHTARROW"). Only typing could be held to it, and
   // nothing is typed here; a stored key is shown whole, whatever its length.
   static constexpr int kMaxLength = 10;
+  // How long a release waits to be told apart from a repeat.
+  static constexpr int kRepeatWaitMs = 50;
 
   explicit KeyCaptureBox(Model& model, QWidget* parent = nullptr);
 
@@ -59,6 +70,11 @@ class KeyCaptureBox : public QLineEdit {
   // The box lost the focus.
   void LostFocus();
 
+  // Whether a key release still waits to be told apart from a repeat, and
+  // taking it as the key going up now.
+  bool ReleasePending() const { return pending_.has_value(); }
+  void TakePendingRelease();
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -77,7 +93,17 @@ class KeyCaptureBox : public QLineEdit {
   // question of the box is open, or a program window opened over the editor.
   bool FocusTakenByQuestion() const;
 
+  // A release that may still turn out to be a repeat.
+  struct Release {
+    int key;
+    quint64 timestamp;
+    int code;
+    int shift;
+  };
+
   Model& model_;
+  QTimer* releaseTimer_ = nullptr;
+  std::optional<Release> pending_;
   QString tag_;
   bool checkOnKeyPress_ = false;
   int asking_ = 0;  // > 0 while the box's handlers may show a question

@@ -10,6 +10,15 @@
 
 namespace halvorn::test {
 
+// What the key rules ask and say, as a fake records it.
+inline const std::string kGameBindQuestion =
+    "The bind key you have chosen is currently being used by your original Counter-Strike configuration.\r\n\r\n"
+    "Replace the existing key configuration?";
+inline const std::string kScriptKeyQuestion =
+    "Your current script is already utilizing this key. Using it again will cause problems when executing the "
+    "script. Use this key anyways?";
+inline const std::string kUnbindableWarning = "Warning: As of CS 1.5 this key is unbindable.";
+
 class FakeUi : public UserInterface {
  public:
   // What the model did, in order: "list", "message:<text>", "prompt:<text>",

@@ -9,16 +9,11 @@
 
 using halvorn::Model;
 using halvorn::test::FakeUi;
+using halvorn::test::kGameBindQuestion;
+using halvorn::test::kScriptKeyQuestion;
+using halvorn::test::kUnbindableWarning;
 
 namespace {
-
-const std::string kGameQuestion =
-    "The bind key you have chosen is currently being used by your original Counter-Strike configuration.\r\n\r\n"
-    "Replace the existing key configuration?";
-const std::string kScriptQuestion =
-    "Your current script is already utilizing this key. Using it again will cause problems when executing the "
-    "script. Use this key anyways?";
-const std::string kUnbindable = "Warning: As of CS 1.5 this key is unbindable.";
 
 // ---- key names ----
 
@@ -62,9 +57,9 @@ TEST(KeyNames, F1AndF2WarnOnceAndAreStillNamed) {
   Model m;
   m.ui = &ui;
   EXPECT_EQ(m.KeyCodeToName(112), "F1");
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kUnbindable});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kUnbindableWarning});
   EXPECT_EQ(m.KeyCodeToName(113), "F2");
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{kUnbindable, kUnbindable}));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kUnbindableWarning, kUnbindableWarning}));
 }
 
 // ---- clash check ----
@@ -131,7 +126,7 @@ TEST_P(ClashAnswers, BothQuestionsAreAskedAndEitherNoRejects) {
   m.BuyScripts(1, 2) = "SPACE";
   ui.answers = {GetParam().game, GetParam().script};
   EXPECT_EQ(m.CheckBindKey("SPACE"), GetParam().result);
-  EXPECT_EQ(ui.prompts, (std::vector<std::string>{kGameQuestion, kScriptQuestion}));
+  EXPECT_EQ(ui.prompts, (std::vector<std::string>{kGameBindQuestion, kScriptKeyQuestion}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClashAnswers,
@@ -144,7 +139,7 @@ TEST_F(ClashCheck, AKeyBoundTwiceInTheGameAsksOnce) {
   m.ConfigBinds = {"W", "E", "W"};
   ui.answers = {"0"};
   EXPECT_EQ(m.CheckBindKey("W"), 0);
-  EXPECT_EQ(ui.prompts, std::vector<std::string>{kGameQuestion});
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{kGameBindQuestion});
 }
 
 TEST_F(ClashCheck, AKeyUsedByTwoScriptsAsksOnce) {
@@ -154,7 +149,7 @@ TEST_F(ClashCheck, AKeyUsedByTwoScriptsAsksOnce) {
   m.CustomScripts(1, 2) = "G";
   ui.answers = {"1", "0"};
   EXPECT_EQ(m.CheckBindKey("G"), 1);
-  EXPECT_EQ(ui.prompts, std::vector<std::string>{kScriptQuestion});
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{kScriptKeyQuestion});
 }
 
 TEST_F(ClashCheck, EveryKindOfScriptIsLookedAt) {
@@ -191,7 +186,7 @@ TEST_F(ClashCheck, TheEditedRowsOwnKeyAsks) {
   m.ChatEditIndex = 1;
   ui.answers = {"1"};
   EXPECT_EQ(m.CheckBindKey("T"), 1);
-  EXPECT_EQ(ui.prompts, std::vector<std::string>{kScriptQuestion});
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{kScriptKeyQuestion});
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ void SendKey(QWidget* w, QEvent::Type type, int key, const QString& text) {
   QApplication::sendEvent(w, &event);
 }
 
-// Presses and releases a key in `w`.
-void Tap(QWidget* w, int key, const QString& text = {}) {
-  SendKey(w, QEvent::KeyPress, key, text);
-  SendKey(w, QEvent::KeyRelease, key, text);
+// Presses and releases a key in the key box; returns once the box has taken
+// the release.
+bool Tap(KeyCaptureBox* box, int key, const QString& text = {}) {
+  SendKey(box, QEvent::KeyPress, key, text);
+  SendKey(box, QEvent::KeyRelease, key, text);
+  return QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
 }
 
 // The picked state of the nine clip boxes as "0"/"1" characters.
@@ -105,7 +107,7 @@ class TestBuyEditor : public QObject {
     Pick(e.CMB_Equipment[0], "Kevlar Vest & Helmet");
     Pick(e.CMB_Equipment[2], "HE Grenade");
     Pick(e.CMB_Equipment[4], "Defuse Kit");
-    Tap(e.TXT_BindKey, Qt::Key_Comma, ",");
+    QVERIFY(Tap(e.TXT_BindKey, Qt::Key_Comma, ","));
   }
 
   // Fills buy row `row` with text that no editor would store.
@@ -372,7 +374,7 @@ class TestBuyEditor : public QObject {
     BuyEditor editor(*app_);
     if (!pistol.isEmpty()) Pick(editor.CMB_Pistol, pistol);
     if (!typedGun.isNull()) TypeInto(editor.CMB_Gun, typedGun);
-    if (key) Tap(editor.TXT_BindKey, Qt::Key_F5);
+    if (key) QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F5));
 
     QVERIFY(Click(&editor, "CMD_Add"));
     QCOMPARE(ui_.messages, std::vector<std::string>{message.toStdString()});
@@ -383,7 +385,7 @@ class TestBuyEditor : public QObject {
 
     // Corrected, "Add" goes through.
     Pick(editor.CMB_Equipment[1], "Flashbang");
-    Tap(editor.TXT_BindKey, Qt::Key_F6);
+    QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F6));
     QVERIFY(Click(&editor, "CMD_Add"));
     QCOMPARE(ui_.messages.size(), std::size_t(1));
     QCOMPARE(int(model_->BuyCount), 1);
@@ -432,7 +434,7 @@ class TestBuyEditor : public QObject {
     if (!gun.isEmpty()) Pick(editor.CMB_Gun, gun);
     for (int i : ticks) editor.CHK_Extras[i]->click();
     Pick(editor.CMB_Equipment[3], "Night Vision Goggles");
-    Tap(editor.TXT_BindKey, Qt::Key_N, "n");
+    QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_N, "n"));
     QVERIFY(Click(&editor, "CMD_Add"));
     QCOMPARE(model_->BuyScripts(1, 1), gun.isEmpty() ? std::string() : std::string("35-UMP"));
     QCOMPARE(model_->BuyScripts(1, 2), std::string("N"));
@@ -472,7 +474,7 @@ class TestBuyEditor : public QObject {
     BuyEditor second(*app_);
     Pick(second.CMB_Gun, "Light Rifle (AK47/Colt)");
     second.CHK_Extras[4]->click();
-    Tap(second.TXT_BindKey, Qt::Key_Q, "q");
+    QVERIFY(Tap(second.TXT_BindKey, Qt::Key_Q, "q"));
     QVERIFY(Click(&second, "CMD_Add"));
 
     const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
@@ -567,7 +569,7 @@ class TestBuyEditor : public QObject {
     model_->BuyEditIndex = 101;
     BuyEditor editor(*app_);
     Pick(editor.CMB_Gun, "UMP");
-    Tap(editor.TXT_BindKey, Qt::Key_F9);
+    QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F9));
     QVERIFY(Click(&editor, "CMD_Add"));
     QCOMPARE(ui_.messages.back(), std::string("This script already holds 100 buy scripts, the most it can hold."));
     QCOMPARE(int(model_->BuyCount), 100);

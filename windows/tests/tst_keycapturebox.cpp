@@ -21,32 +21,31 @@
 using namespace halvorn;
 using namespace halvorn::windows;
 using halvorn::test::FakeUi;
+using halvorn::test::kGameBindQuestion;
+using halvorn::test::kScriptKeyQuestion;
+using halvorn::test::kUnbindableWarning;
 using halvorn::test::SetRow;
 
 namespace {
 
-const std::string kConfigQuestion =
-    "The bind key you have chosen is currently being used by your original Counter-Strike "
-    "configuration.\r\n\r\nReplace the existing key configuration?";
-const std::string kScriptQuestion =
-    "Your current script is already utilizing this key. Using it again will cause problems when executing the "
-    "script. Use this key anyways?";
-const std::string kUnbindable = "Warning: As of CS 1.5 this key is unbindable.";
 
 void SendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text,
-             bool autoRepeat = false) {
+             bool autoRepeat = false, quint64 timestamp = 0) {
   QKeyEvent event(type, key, mods, text, autoRepeat);
+  event.setTimestamp(timestamp);
   QApplication::sendEvent(w, &event);
 }
 
 void Press(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           bool autoRepeat = false) {
-  SendKey(w, QEvent::KeyPress, key, mods, text, autoRepeat);
+           bool autoRepeat = false, quint64 timestamp = 0) {
+  SendKey(w, QEvent::KeyPress, key, mods, text, autoRepeat, timestamp);
 }
 
-void Release(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
-             bool autoRepeat = false) {
-  SendKey(w, QEvent::KeyRelease, key, mods, text, autoRepeat);
+// Releases a key in the box and waits until the box has taken the release.
+void Release(KeyCaptureBox* box, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier,
+             bool autoRepeat = false, quint64 timestamp = 0) {
+  SendKey(box, QEvent::KeyRelease, key, mods, text, autoRepeat, timestamp);
+  QVERIFY(QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000));
 }
 
 void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button) {
@@ -239,7 +238,7 @@ class TestKeyCaptureBox : public QObject {
     Press(box_, key);
     QVERIFY(ui_.messages.empty());
     Release(box_, key);
-    QCOMPARE(ui_.messages, std::vector<std::string>{kUnbindable});
+    QCOMPARE(ui_.messages, std::vector<std::string>{kUnbindableWarning});
     QCOMPARE(box_->text(), name);
   }
 
@@ -295,6 +294,70 @@ class TestKeyCaptureBox : public QObject {
     QCOMPARE(box_->text(), QString("A"));
   }
 
+  // A repeat that the window system failed to mark: its release and the
+  // press right after it come at the same moment, so it is a repeat all the
+  // same. A release followed by a press at another moment is a new stroke.
+  void unmarkedRepeatIsStillARepeat() {
+    SetRow(model_->BuyScripts, 1, {"", "A"});
+    model_->BuyCount = 1;
+    Press(box_, Qt::Key_A, "a", Qt::NoModifier, false, 1000);
+    SendKey(box_, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", false, 1500);
+    QVERIFY(box_->ReleasePending());
+    Press(box_, Qt::Key_A, "a", Qt::NoModifier, false, 1500);
+    QVERIFY(!box_->ReleasePending());
+    SendKey(box_, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true, 1540);
+    Press(box_, Qt::Key_A, "a", Qt::NoModifier, true, 1540);
+    QTest::qWait(KeyCaptureBox::kRepeatWaitMs * 2);
+    QVERIFY(ui_.prompts.empty());
+    Release(box_, Qt::Key_A, "a", Qt::NoModifier, false, 1800);
+    QCOMPARE(ui_.prompts.size(), std::size_t(1));
+
+    // Let go and pressed again a moment later: two strokes, two checks.
+    Press(box_, Qt::Key_A, "a", Qt::NoModifier, false, 2000);
+    SendKey(box_, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", false, 2100);
+    Press(box_, Qt::Key_A, "a", Qt::NoModifier, false, 2130);
+    QCOMPARE(ui_.prompts.size(), std::size_t(2));
+    Release(box_, Qt::Key_A, "a", Qt::NoModifier, false, 2200);
+    QCOMPARE(ui_.prompts.size(), std::size_t(3));
+  }
+
+  // A waiting release is checked before the next key, click or focus change
+  // is handled, on the key it named.
+  void waitingReleaseIsTakenFirst_data() {
+    QTest::addColumn<QString>("next");
+    QTest::newRow("another key") << "key";
+    QTest::newRow("a mouse press") << "mouse";
+    QTest::newRow("the focus leaving") << "focus";
+  }
+
+  void waitingReleaseIsTakenFirst() {
+    QFETCH(QString, next);
+    ShowWindow();
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
+    SetRow(model_->RadioScripts, 1, {model_->RadioCatalogue[1], "F5"});
+    model_->RadioCount = 1;
+    box_->SetTag("1");
+    ui_.answers.push_back("0");
+    Press(box_, Qt::Key_F5);
+    SendKey(box_, QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, {});
+    QVERIFY(ui_.prompts.empty());
+    if (next == "key") {
+      Press(box_, Qt::Key_B, "b");
+      QCOMPARE(box_->text(), QString("B"));
+    } else if (next == "mouse") {
+      ClickWith(box_, Qt::LeftButton);
+      QCOMPARE(box_->text(), QString("MOUSE1"));
+    } else {
+      other_->setFocus();
+      QTRY_VERIFY(other_->hasFocus());
+      QCOMPARE(box_->text(), QString());
+      QCOMPARE(box_->Tag(), QString("0"));
+    }
+    QCOMPARE(ui_.prompts, std::vector<std::string>{kScriptKeyQuestion});
+    QVERIFY(!box_->ReleasePending());
+  }
+
   // The game's bindings (when included) are asked about first, then the
   // document; either No empties the box.
   void clashQuestionsInOrder_data() {
@@ -326,8 +389,8 @@ class TestKeyCaptureBox : public QObject {
     QVERIFY(ui_.prompts.empty());
     Release(box_, Qt::Key_A, "a");
     std::vector<std::string> expected;
-    if (include) expected.push_back(kConfigQuestion);
-    expected.push_back(kScriptQuestion);  // once, though two rows use the key
+    if (include) expected.push_back(kGameBindQuestion);
+    expected.push_back(kScriptKeyQuestion);  // once, though two rows use the key
     QCOMPARE(int(ui_.prompts.size()), questions);
     QCOMPARE(ui_.prompts, expected);
     QCOMPARE(box_->text(), kept);
