@@ -299,12 +299,12 @@ class TestBuyEditor : public QObject {
   // Return in a list's field neither adds the typed text nor picks an entry.
   void returnInAListDoesNothing() {
     BuyEditor editor(*app_);
-    TypeInto(editor.CMB_Gun, "fn p90");
+    TypeInto(editor.CMB_Gun, "FN P90");
     QTest::keyClick(editor.CMB_Gun, Qt::Key_Return);
     QTest::keyClick(editor.CMB_Gun->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(editor.CMB_Gun->count(), 13);
     QCOMPARE(editor.CMB_Gun->ListIndex(), -1);
-    QCOMPARE(editor.CMB_Gun->Text(), QString("fn p90"));
+    QCOMPARE(editor.CMB_Gun->Text(), QString("FN P90"));
     QCOMPARE(editor.LBL_Cost->text(), QString("$0"));
   }
 
