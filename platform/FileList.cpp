@@ -45,6 +45,7 @@ FileList::FileList(QWidget* parent) : QWidget(parent), view_(new FileView(this))
   connect(view_, &QListWidget::itemClicked, this, [this, view] {
     if (!view->movedThisPress) emit Click();  // a click on the name already selected
   });
+  connect(view_, &QListWidget::itemDoubleClicked, this, &FileList::DblClick);
 
   SetPattern(QStringLiteral("*.cfg"));
 }

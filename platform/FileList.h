@@ -44,6 +44,8 @@ class FileList : public QWidget {
  signals:
   // The user picked a name: a click on it, or the selection moved by a key.
   void Click();
+  // The user double-clicked a name (after its Click).
+  void DblClick();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@
 
 #include "GameFolderDialog.h"
 #include "HelpWindow.h"
+#include "LoadDialog.h"
 #include "MainWindow.h"
 #include "MessageWindows.h"
 #include "QtText.h"
@@ -101,8 +102,10 @@ void App::ShowHelpViewer() {
 int App::IncludeBindsValue() { return Main()->CHK_Config->isChecked() ? 1 : 0; }
 
 void App::CloseLoadDialog() {
-  // The New/Load dialog closes itself after a load once it is part of the
-  // program; until then there is nothing to close.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<LoadDialog*>(w);
+    if (dialog) dialog->accept();
+  }
 }
 
 }  // namespace halvorn::windows

@@ -8,11 +8,14 @@
 
 #include "App.h"
 #include "Artwork.h"
+#include "BindListing.h"
 #include "BuyEditor.h"
 #include "Fonts.h"
 #include "Geometry.h"
+#include "LoadDialog.h"
 #include "QtText.h"
 #include "ReportListView.h"
+#include "SaveAsDialog.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 #include "XpTopButtons.h"
@@ -33,6 +36,13 @@ constexpr const char* kQuitQuestion = "Are you sure you would like to quit?";
 constexpr int kKeyColumnWidth = 800;
 constexpr int kKindColumnWidth = 1400;
 constexpr int kDetailsColumnWidth = 4400;
+
+// Loads a dialog afresh and shows it modally; returns when it has closed.
+template <class Dialog>
+void ShowDialog(App& app) {
+  Dialog dialog(app);
+  app.ShowModal(dialog);
+}
 
 }  // namespace
 
@@ -216,9 +226,9 @@ void MainWindow::CMD_Menu_Click(int Index) {
       ShowEditor(kind);
       break;
     }
-    case 5: break;  // New / Load: its dialog comes later
-    case 6: break;  // Save: its dialog comes later
-    case 7: break;  // Bind Listing: its window comes later
+    case 5: ShowDialog<LoadDialog>(app_); break;
+    case 6: ShowDialog<SaveAsDialog>(app_); break;  // saving always goes through Save As
+    case 7: ShowDialog<BindListing>(app_); break;
     case 8: model_.ExecuteScript(); break;
     case 9: app_.ShowHelpViewer(); break;
     default: break;

@@ -159,14 +159,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
   label->setAlignment(style.alignment);
   label->setMargin(0);
   label->setIndent(0);
-  QPalette pal = label->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    pal.setColor(group, QPalette::WindowText, style.colour);
-  label->setPalette(pal);
+  SetLabelColour(label, style.colour);
   label->setText(text);
   StackGraphic(parent, label);
   PlaceTwips(label, left, top, width, height);
   return label;
+}
+
+void SetLabelColour(QLabel* label, const QColor& colour) {
+  QPalette pal = label->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(group, QPalette::WindowText, colour);
+  label->setPalette(pal);
 }
 
 xp::XpCmdButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,

@@ -141,6 +141,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height, const QFont& font, const LabelStyle& style = {});
 
+// Sets the colour a label's text is drawn in.
+void SetLabelColour(QLabel* label, const QColor& colour);
+
 // A push button in MS Sans Serif 8.25 pt with its caption.
 xp::XpCmdButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                             int width, int height);

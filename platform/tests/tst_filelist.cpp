@@ -169,6 +169,22 @@ class TestFileList : public QObject {
     QCOMPARE(seen, QString("config.cfg"));
     QCOMPARE(list.FileName(), QString("config.cfg"));
   }
+
+  void aDoubleClickPicksAndReports() {
+    FileList list;
+    list.resize(200, 300);
+    list.SetPath(dir_);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy dbl(&list, &FileList::DblClick);
+    QString seen;
+    connect(&list, &FileList::DblClick, this, [&] { seen = list.FileName(); });
+    // A double-click is a click and the double-click that follows it.
+    QTest::mouseClick(list.View()->viewport(), Qt::LeftButton, {}, ItemCentre(list, 1));
+    QTest::mouseDClick(list.View()->viewport(), Qt::LeftButton, {}, ItemCentre(list, 1));
+    QCOMPARE(dbl.count(), 1);
+    QCOMPARE(seen, QString("Autoexec.Cfg"));
+  }
 };
 
 QTEST_MAIN(TestFileList)

@@ -24,15 +24,6 @@ using namespace halvorn::windows::test;
 
 namespace {
 
-// Lines up: note the text of the next message box, then close it.
-void NoteNextMessage(QString& text) {
-  OnNextModal([&text](QWidget* box) {
-    auto* label = box->findChild<QLabel*>(QStringLiteral("LBL_Msg"));
-    if (label) text = label->text();
-    Click(box, QStringLiteral("CMD_Continue"));
-  });
-}
-
 // A program whose settings name `stored` (bindings read as start-up would).
 struct Running {
   explicit Running(StartupFolders& f, const QString& stored, const QByteArray& include = "0") : folders(f) {

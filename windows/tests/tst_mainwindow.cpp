@@ -1,5 +1,7 @@
 // The main window: its layout and minimum size, Edit and Trash on the list,
-// the add buttons, "Include Binds From", Execute, the glyphs and quitting.
+// the add buttons, "Include Binds From", Execute, Help, Config and Bind
+// Listing, the glyphs and quitting. New / Load and Save are tested with
+// their dialogs.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -545,14 +547,15 @@ class TestMainWindow : public QObject {
     QVERIFY(message.startsWith("Unable to execute the script."));
   }
 
-  void helpAndConfigOpenTheirDialogsOverTheMainWindow_data() {
+  void menuButtonsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
     QTest::newRow("help") << "CMD_Menu_9" << "FRM_Help";
     QTest::newRow("config") << "CMD_Find" << "FRM_CstrikePath";
+    QTest::newRow("bind listing") << "CMD_Menu_7" << "FRM_Bind";
   }
 
-  void helpAndConfigOpenTheirDialogsOverTheMainWindow() {
+  void menuButtonsOpenTheirDialogs() {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     QString opened;
@@ -562,20 +565,6 @@ class TestMainWindow : public QObject {
     });
     QVERIFY(Click(Main(), button));
     QCOMPARE(opened, dialog);
-  }
-
-  void laterMenuButtonsDoNothingYet_data() {
-    QTest::addColumn<int>("index");
-    QTest::newRow("new / load") << 5;
-    QTest::newRow("save") << 6;
-    QTest::newRow("bind listing") << 7;
-  }
-
-  void laterMenuButtonsDoNothingYet() {
-    QFETCH(int, index);
-    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
-    QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index)));
-    QCOMPARE(PendingModalActions(), 1);
   }
 
   // ------------------------------------------------------------ quitting

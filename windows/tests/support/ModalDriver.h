@@ -165,6 +165,21 @@ inline void ClickOnNextModal(const QString& name) {
   OnNextModal([name](QWidget* dialog) { Click(dialog, name); });
 }
 
+// Lines up: note the text of the next message box or prompt (its LBL_Msg),
+// then press `button` on it.
+inline void NoteNextModal(QString& text, const QString& button) {
+  OnNextModal([&text, button](QWidget* box) {
+    if (QWidget* label = Find(box, QStringLiteral("LBL_Msg"))) text = label->property("text").toString();
+    Click(box, button);
+  });
+}
+// The same for a message box, closed with "Continue".
+inline void NoteNextMessage(QString& text) { NoteNextModal(text, QStringLiteral("CMD_Continue")); }
+// The same for the yes/no prompt, answered Yes or No.
+inline void AnswerNextPrompt(QString& text, bool yes) {
+  NoteNextModal(text, yes ? QStringLiteral("CMD_Yes") : QStringLiteral("CMD_No"));
+}
+
 // Actions still waiting for their dialog.
 inline int PendingModalActions() { return ModalDriver::Instance().Pending(); }
 inline void ClearModalActions() { ModalDriver::Instance().Clear(); }

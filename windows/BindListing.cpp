@@ -1,0 +1,191 @@
+#include "BindListing.h"
+
+#include <QLabel>
+
+#include "App.h"
+#include "Fonts.h"
+#include "KeyboardPicture.h"
+#include "QtText.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+
+namespace halvorn::windows {
+
+// Every label stands on the key cap it names in the keyboard picture.
+const std::array<BindListing::KeyLabel, BindListing::kKeyCount> BindListing::kKeyLabels = {{
+    {"F1", 1080, 1560},        {"F2", 1440, 1560},         {"F3", 1800, 1560},
+    {"F4", 2160, 1560},        {"F5", 2640, 1560},         {"F6", 3000, 1560},
+    {"F7", 3360, 1560},        {"F8", 3720, 1560},         {"F9", 4200, 1560},
+    {"F10", 4560, 1560},       {"F11", 4920, 1560},        {"F12", 5280, 1560},
+    {"=", 4680, 2160},         {"-", 4320, 2160},          {"0", 3960, 2160},
+    {"9", 3600, 2160},         {"8", 3240, 2160},          {"7", 2880, 2160},
+    {"6", 2520, 2160},         {"5", 2160, 2160},          {"4", 1800, 2160},
+    {"3", 1440, 2160},         {"2", 1080, 2160},          {"1", 720, 2160},
+    {"]", 4800, 2640},         {"[", 4440, 2640},          {"P", 4080, 2640},
+    {"O", 3720, 2640},         {"I", 3360, 2640},          {"U", 3000, 2640},
+    {"Y", 2640, 2640},         {"T", 2280, 2640},          {"R", 1920, 2640},
+    {"E", 1560, 2640},         {"W", 1200, 2640},          {"Q", 840, 2640},
+    {"`", 360, 2160},          {"'", 4560, 3120},          {";", 4200, 3120},
+    {"L", 3840, 3120},         {"K", 3480, 3120},          {"J", 3120, 3120},
+    {"H", 2760, 3120},         {"G", 2400, 3120},          {"F", 2040, 3120},
+    {"D", 1680, 3120},         {"S", 1320, 3120},          {"A", 960, 3120},
+    {"\\", 5280, 3600},        {"/", 4320, 3600},          {".", 3960, 3600},
+    {",", 3600, 3600},         {"M", 3240, 3600},          {"N", 2880, 3600},
+    {"B", 2520, 3600},         {"V", 2160, 3600},          {"C", 1800, 3600},
+    {"X", 1440, 3600},         {"Z", 1080, 3600},          {"CTRL", 5160, 4080},
+    {"CTRL", 480, 4080},       {"BACKSPACE", 5160, 2160, "Back"},
+    {"PGUP", 6840, 2640},      {"HOME", 6360, 2640},       {"INS", 5880, 2640},
+    {"PGDN", 6840, 3120},      {"END", 6360, 3120},        {"DEL", 5880, 3120},
+    {"UPARROW", 6360, 3720, "Up"},
+    {"RIGHTARROW", 6840, 4080, "Right"},
+    {"DOWNARROW", 6360, 4080, "Down"},
+    {"LEFTARROW", 5880, 4080, "Left"},
+    {"9", 8280, 2640},         {"8", 7920, 2640},          {"7", 7560, 2640},
+    {"6", 8280, 3120},         {"5", 7920, 3120},          {"4", 7560, 3120},
+    {"3", 8280, 3600},         {"2", 7920, 3600},          {"1", 7560, 3600},
+    {"-", 8640, 2160},         {"*", 8280, 2160},          {"/", 7920, 2160},
+    {".", 8280, 4080},         {"SHIFT", 480, 3600},       {"CAPS", 480, 3120},
+    {"SHIFT", 4800, 3600},     {"SPACE", 2760, 4080},
+    {"ENTER", 5160, 2640, nullptr, true},
+    {"ENTER", 5040, 3120},     {"0", 7680, 4080},          {"+", 8640, 2880},
+    {"ENTER", 8640, 3840, "Ent"},
+    {"MOUSE1", 6720, 1200},
+    {"MWHEELDOWN", 8400, 1560, "Wheel Dn"},
+    {"MOUSE3", 7560, 1200},
+    {"MWHEELUP", 8400, 1200, "Wheel Up"},
+    {"MOUSE4", 7560, 1560},    {"MOUSE2", 6720, 1560},
+}};
+
+namespace {
+
+// The legend, then the caps of the keys that cannot be bound.
+struct FixedCaption {
+  const char* text;
+  int left;
+  int top;
+};
+constexpr std::array<FixedCaption, 3> kLegend = {{
+    {"Still bindable", 240, 600},
+    {"Binds in current script", 240, 840},
+    {"Currently in use by Counter-Strike", 240, 1080},
+}};
+constexpr std::array<FixedCaption, 6> kFixedCaps = {{
+    {"Esc", 345, 1560},
+    {"Tab", 330, 2640},
+    {"Alt", 960, 4080},
+    {"Win", 1410, 4080},
+    {"Alt", 4080, 4080},
+    {"Win", 4530, 4080},
+}};
+
+const QColor kLegendGrey(128, 128, 128);
+const QColor kFreeGrey(192, 192, 192);
+const QColor kConfigRed(255, 0, 0);
+
+// A label as wide and high as its text, centred on it, its top-left corner
+// where the table puts it.
+QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                        const QFont& font, const QColor& colour) {
+  QLabel* label = MakeLabel(parent, name, text, left, top, 0, 0, font,
+                            LabelStyle{.wrap = false, .alignment = Qt::AlignHCenter | Qt::AlignTop, .colour = colour});
+  label->adjustSize();
+  return label;
+}
+
+// Sets a label's text a little tighter, a quarter pixel at a time, while it
+// reaches `right` (at most a pixel between letters): the wheel keys' captions
+// would otherwise run past the picture's right edge.
+void KeepLeftOf(QLabel* label, int right) {
+  for (double spacing = -0.25; label->geometry().right() >= right && spacing >= -1.0; spacing -= 0.25) {
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    label->setFont(font);
+    label->adjustSize();
+  }
+}
+
+}  // namespace
+
+QColor BindListing::StateColour(int state) {
+  switch (state) {
+    case kInScript: return Qt::black;
+    case kInConfig: return kConfigRed;
+    default: return kFreeGrey;
+  }
+}
+
+QString BindListing::CaptionOf(const QString& keyName) {
+  if (keyName.isEmpty()) return keyName;
+  return keyName.left(1) + keyName.mid(1).toLower();
+}
+
+BindListing::BindListing(App& app, QWidget* parent)
+    : FramedDialog(app,
+                   WindowSpec{QStringLiteral("FRM_Bind"), QStringLiteral("Bind Listing"), kDesignWidth,
+                              kDesignHeight, true},
+                   parent) {
+  QWidget* f = Frame();
+  Shape1 = MakeShape(f, QStringLiteral("Shape1"), DialogPanelColour(), 0, 360, 9135, 4935);
+
+  // The picture first: every label stands on it, the legend's red line too.
+  Image1 = MakePicture(f, QStringLiteral("Image1"), KeyboardPicture(), 150, 1035, 8850, 3435);
+
+  const QFont legendFont = platform::TahomaFont(9.75);
+  const QFont keyFont = platform::TahomaFont(8.25);
+  const QColor legendColours[] = {kLegendGrey, Qt::black, kConfigRed};
+  for (int i = 0; i < 3; ++i) {
+    const FixedCaption& c = kLegend[static_cast<std::size_t>(i)];
+    LBL_Captions[i] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Captions"), i), QString::fromLatin1(c.text),
+                                      c.left, c.top, legendFont, legendColours[i]);
+  }
+  LBL_Captions[2]->hide();
+
+  for (int i = 0; i < 6; ++i) {
+    const FixedCaption& c = kFixedCaps[static_cast<std::size_t>(i)];
+    LBL_Captions[i + 3] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Captions"), i + 3),
+                                          QString::fromLatin1(c.text), c.left, c.top, keyFont, kFreeGrey);
+  }
+  for (int i = 0; i < kKeyCount; ++i) {
+    const KeyLabel& k = kKeyLabels[static_cast<std::size_t>(i)];
+    LBL_Keys[i] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Keys"), i), QString(), k.left, k.top, keyFont,
+                                  kFreeGrey);
+    LBL_Keys[i]->setVisible(!k.hidden);
+  }
+  CMD_Continue = MakeButton(f, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 7680, 4680, 1215, 375);
+  connect(CMD_Continue, &xp::XpCmdButton::Click, this, &BindListing::CMD_Continue_Click);
+
+  Form_Load();
+}
+
+void BindListing::Form_Load() {
+  PlaceOverMain();
+  const Model& model = app().model();
+  const bool includeConfig = app().IncludeBindsValue() == 1;
+
+  for (int i = 0; i < kKeyCount; ++i) {
+    const std::string name = kKeyLabels[static_cast<std::size_t>(i)].name;
+    KeyNames[i] = QString::fromLatin1(name.c_str());
+    KeyStates[i] = kStillBindable;
+    if (includeConfig) {
+      LBL_Captions[2]->show();
+      for (const std::string& bound : model.ConfigBinds)
+        if (bound == name) KeyStates[i] = kInConfig;
+    }
+    // A key the script binds shows as the script's, whatever the game binds.
+    for (ScriptKind kind : kAllKinds)
+      for (int row = 1; row <= model.RowCount(kind); ++row)
+        if (model.Key(kind, row) == name) KeyStates[i] = kInScript;
+    SetLabelColour(LBL_Keys[i], StateColour(KeyStates[i]));
+  }
+
+  for (int i = 0; i < kKeyCount; ++i) {
+    const KeyLabel& k = kKeyLabels[static_cast<std::size_t>(i)];
+    LBL_Keys[i]->setText(k.caption ? QString::fromLatin1(k.caption) : CaptionOf(KeyNames[i]));
+    LBL_Keys[i]->adjustSize();
+    KeepLeftOf(LBL_Keys[i], Image1->geometry().right() + 1);
+  }
+}
+
+void BindListing::CMD_Continue_Click() { accept(); }
+
+}  // namespace halvorn::windows

@@ -1,0 +1,166 @@
+#include "LoadDialog.h"
+
+#include <QLabel>
+
+#include "App.h"
+#include "FileList.h"
+#include "Geometry.h"
+#include "MainWindow.h"
+#include "QtText.h"
+#include "ScriptNames.h"
+#include "TextBox.h"
+#include "XpCanvas.h"
+#include "XpCmdButton.h"
+
+namespace halvorn::windows {
+
+using platform::ToQString;
+using platform::TwipsToPixels;
+
+namespace {
+
+// The frame of the compact dialog reaches one pixel below the window.
+constexpr int kCompactFramePixels = 114;
+
+}  // namespace
+
+LoadDialog::LoadDialog(App& app, QWidget* parent)
+    : FramedDialog(app,
+                   WindowSpec{QStringLiteral("FRM_Load"), QStringLiteral("New / Load"), kDesignWidth,
+                              kDesignHeight, true},
+                   parent) {
+  QWidget* f = Frame();
+  Shape1 = MakeShape(f, QStringLiteral("Shape1"), DialogPanelColour(), 0, 360, 2775, 3255);
+  LBL_Labels_1 = MakeLabel(f, ArrayName(QStringLiteral("LBL_Labels"), 1),
+                           QStringLiteral("Load an existing script, or begin a new script?"), 240, 600, 2295, 495);
+  CMD_New = MakeButton(f, QStringLiteral("CMD_New"), QStringLiteral("New"), 360, 1080, 975, 375);
+  CMD_Load = MakeButton(f, QStringLiteral("CMD_Load"), QStringLiteral("Load"), 1440, 1080, 975, 375);
+  const LabelStyle centred{.alignment = Qt::AlignHCenter | Qt::AlignTop};
+  LBL_New = MakeLabel(f, QStringLiteral("LBL_New"), QStringLiteral("Enter a name for this script:"), 0, 1680, 2895,
+                      495, centred);
+  LBL_Load = MakeLabel(f, QStringLiteral("LBL_Load"), QStringLiteral("Select the file you wish to load:"), 240,
+                       1680, 2295, 495, centred);
+  TXT_FileName = MakeNameBox(f, 600, 1920, 1575, 285);
+  FILE_Box = MakeScriptList(f, 240, 1920, 2295, 870);
+  CMD_Yes = MakeButton(f, QStringLiteral("CMD_Yes"), QStringLiteral("Yes"), 360, 3000, 975, 375);
+  CMD_Cancel = MakeButton(f, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), 1440, 3000, 975, 375);
+
+  setTabOrder(TXT_FileName, FILE_Box);
+
+  connect(CMD_New, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_New_Click);
+  connect(CMD_Load, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Load_Click);
+  connect(CMD_Yes, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Yes_Click);
+  connect(CMD_Cancel, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Cancel_Click);
+  // Enter in the name box and a double-click on a file answer "Yes".
+  connect(TXT_FileName, &QLineEdit::returnPressed, this, &LoadDialog::CMD_Yes_Click);
+  connect(FILE_Box, &platform::FileList::DblClick, this, &LoadDialog::CMD_Yes_Click);
+
+  Form_Load();
+}
+
+void LoadDialog::Form_Load() {
+  PlaceOverMain();
+  resize(width(), TwipsToPixels(kCompactHeight));
+  xp_canvas1->resize(xp_canvas1->width(), kCompactFramePixels);
+  LBL_New->hide();
+  LBL_Load->hide();
+  TXT_FileName->hide();
+  FILE_Box->hide();
+  // Below the compact dialog's visible part; nothing may reach them there,
+  // not even the keyboard.
+  CMD_Yes->hide();
+  CMD_Cancel->hide();
+  RecenterOnMain();
+}
+
+void LoadDialog::RecenterOnMain() {
+  const QWidget* main = app().Main();
+  move(x(), main->y() + main->height() / 2 - height() / 2);
+}
+
+void LoadDialog::Grow(Mode mode) {
+  resize(width(), TwipsToPixels(kDesignHeight));
+  xp_canvas1->resize(xp_canvas1->width(), TwipsToPixels(kDesignHeight));
+  RecenterOnMain();
+  CMD_Yes->show();
+  CMD_Cancel->show();
+  mode_ = mode;
+}
+
+void LoadDialog::CMD_New_Click() {
+  Grow(Mode::New);
+  LBL_New->show();
+  LBL_Load->hide();
+  FILE_Box->hide();
+  TXT_FileName->show();
+  TXT_FileName->clear();
+  TXT_FileName->setFocus();
+}
+
+void LoadDialog::CMD_Load_Click() {
+  Grow(Mode::Load);
+  LBL_New->hide();
+  TXT_FileName->hide();
+  LBL_Load->show();
+  FILE_Box->show();
+  ListGameFolder(FILE_Box, app().model());
+  FILE_Box->setFocus();
+}
+
+void LoadDialog::CMD_Yes_Click() {
+  switch (mode_) {
+    case Mode::New: NewDocument(); break;
+    case Mode::Load: LoadDocument(); break;
+    case Mode::Compact: break;  // Yes is out of reach until a mode is chosen
+  }
+}
+
+void LoadDialog::NewDocument() {
+  Model& model = app().model();
+  if (TXT_FileName->text().isEmpty()) {
+    model.ShowMessage(kEnterNameMessage);
+    return;
+  }
+  TXT_FileName->setText(WithScriptExtension(TXT_FileName->text()));
+  const std::optional<std::string> name = TakeScriptName(model, TXT_FileName->text());
+  if (!name) return;
+
+  model.ScriptFileName = *name;
+  app().SetMainFileName(model.ScriptFileName);
+  // The counts alone make the document empty; the rows above them are never
+  // read, and the edit positions are set afresh by every add and edit.
+  for (ScriptKind kind : kAllKinds) model.Count(kind) = 0;
+  model.RefreshList();
+  // Nothing is written: the document lives in memory until it is saved or
+  // executed.
+  accept();
+  app().Main()->show();
+}
+
+void LoadDialog::LoadDocument() {
+  Model& model = app().model();
+  const QString chosen = FILE_Box->FileName();
+  std::string name;
+  if (!chosen.isEmpty()) {
+    const std::optional<std::string> taken = TakeScriptName(model, chosen);
+    if (!taken) return;
+    name = *taken;
+  }
+  // The reader reads the file of the document's name; the name stays only
+  // when the file was read, so that a later Save or Execute never puts the
+  // old document over the chosen file. Nothing selected reads nothing and
+  // gives the reader's message.
+  const std::string previous = model.ScriptFileName;
+  model.ScriptFileName = name;
+  if (!model.LoadScriptFile()) {
+    model.ScriptFileName = previous;
+    return;
+  }
+  app().SetMainFileName(model.ScriptFileName);
+}
+
+void LoadDialog::CMD_Cancel_Click() {
+  if (mode_ != Mode::Compact) reject();
+}
+
+}  // namespace halvorn::windows

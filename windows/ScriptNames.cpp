@@ -1,0 +1,78 @@
+#include "ScriptNames.h"
+
+#include "FileList.h"
+#include "Fonts.h"
+#include "QtText.h"
+#include "TextBox.h"
+#include "WindowKit.h"
+
+namespace halvorn::windows {
+
+using platform::FromQString;
+using platform::ToQString;
+
+const char* const kEnterNameMessage = "Please enter a filename.";
+const char* const kBareExtensionMessage = "Please enter a name before '.cfg'.";
+
+std::string GameFileMessage(const std::string& name) {
+  return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
+}
+
+std::string BadNameMessage(const std::string& name) {
+  return "Unable to use '" + name +
+         "' as a filename.\r\n\r\nA filename cannot hold the characters / \\ ; , or double quotes, nor "
+         "characters outside the Western European alphabets.";
+}
+
+QString WithScriptExtension(const QString& name) {
+  if (name.right(4).toLower() == QLatin1String(".cfg")) return name;
+  return name + QStringLiteral(".cfg");
+}
+
+bool RefuseGameFile(Model& model, const QString& name) {
+  const std::string bytes = FromQString(name);
+  if (!Model::IsRefusedGameFile(bytes)) return false;
+  model.ShowMessage(GameFileMessage(bytes));
+  return true;
+}
+
+std::optional<std::string> TakeScriptName(Model& model, const QString& name) {
+  if (RefuseGameFile(model, name)) return std::nullopt;
+  if (name.compare(QLatin1String(".cfg"), Qt::CaseInsensitive) == 0) {
+    model.ShowMessage(kBareExtensionMessage);
+    return std::nullopt;
+  }
+  const std::string bytes = FromQString(name);
+  // A character the code page lacks would save under another name than the
+  // one shown.
+  if (ToQString(bytes) != name || !Model::IsPlainFileName(bytes)) {
+    model.ShowMessage(BadNameMessage(bytes));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height) {
+  auto* box = new platform::TextBox(parent);
+  box->setObjectName(QStringLiteral("TXT_FileName"));
+  box->setFont(platform::TahomaFont(8.25));
+  QPalette pal = box->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  box->setPalette(pal);
+  PlaceTwips(box, left, top, width, height);
+  return box;
+}
+
+platform::FileList* MakeScriptList(QWidget* parent, int left, int top, int width, int height) {
+  auto* list = new platform::FileList(parent);
+  list->setObjectName(QStringLiteral("FILE_Box"));
+  list->setFont(platform::TahomaFont(8.25));
+  list->SetPattern(QStringLiteral("*.cfg"));
+  PlaceTwips(list, left, top, width, height);
+  return list;
+}
+
+void ListGameFolder(platform::FileList* list, const Model& model) { list->SetPath(ToQString(model.CstrikePath)); }
+
+}  // namespace halvorn::windows

@@ -1,0 +1,50 @@
+#pragma once
+// What the New / Load and Save As dialogs share: the rules for the script
+// file name a user gives, and the name box and file list they are built with.
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "Model.h"
+
+namespace halvorn::platform {
+class FileList;
+class TextBox;
+}  // namespace halvorn::platform
+
+namespace halvorn::windows {
+
+// Shown when the name box is empty.
+extern const char* const kEnterNameMessage;
+
+// The refusal of one of the game's own configuration files, naming it.
+std::string GameFileMessage(const std::string& name);
+// The refusal of a name that cannot be a script file's name, naming it.
+std::string BadNameMessage(const std::string& name);
+// The refusal of a name that is nothing but the extension.
+extern const char* const kBareExtensionMessage;
+
+// `name` with ".cfg" appended, unless its last four characters already are
+// ".cfg" in any letter case.
+QString WithScriptExtension(const QString& name);
+
+// Checks `name` (as the dialog shows it, extension included) as the file name
+// of a script in the game folder. A refused name has its message shown and
+// gives no value; an accepted one gives its model bytes. Refused are the
+// game's own files, a bare ".cfg", and names that are not plain file names
+// or hold characters the model's text cannot keep: the name becomes a path in
+// the game folder and the text after "exec" in autoexec.cfg.
+std::optional<std::string> TakeScriptName(Model& model, const QString& name);
+// The same for the game's own files only.
+bool RefuseGameFile(Model& model, const QString& name);
+
+// The white name box of both dialogs, in Tahoma 8.25 pt.
+platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height);
+// The file list of both dialogs ("*.cfg"), in Tahoma 8.25 pt.
+platform::FileList* MakeScriptList(QWidget* parent, int left, int top, int width, int height);
+// Lists the script files of the model's game folder; a folder that is gone
+// or unreadable lists nothing.
+void ListGameFolder(platform::FileList* list, const Model& model);
+
+}  // namespace halvorn::windows
