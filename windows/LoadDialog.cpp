@@ -45,15 +45,11 @@ LoadDialog::LoadDialog(App& app, QWidget* parent)
   CMD_Yes = MakeButton(f, QStringLiteral("CMD_Yes"), QStringLiteral("Yes"), 360, 3000, 975, 375);
   CMD_Cancel = MakeButton(f, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), 1440, 3000, 975, 375);
 
-  setTabOrder(TXT_FileName, FILE_Box);
-
   connect(CMD_New, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_New_Click);
   connect(CMD_Load, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Load_Click);
   connect(CMD_Yes, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Yes_Click);
   connect(CMD_Cancel, &xp::XpCmdButton::Click, this, &LoadDialog::CMD_Cancel_Click);
-  // Enter in the name box and a double-click on a file answer "Yes".
-  connect(TXT_FileName, &QLineEdit::returnPressed, this, &LoadDialog::CMD_Yes_Click);
-  connect(FILE_Box, &platform::FileList::DblClick, this, &LoadDialog::CMD_Yes_Click);
+  ConfirmFromBoxAndList(this, TXT_FileName, FILE_Box, [this] { CMD_Yes_Click(); });
 
   Form_Load();
 }
@@ -82,27 +78,24 @@ void LoadDialog::Grow(Mode mode) {
   resize(width(), TwipsToPixels(kDesignHeight));
   xp_canvas1->resize(xp_canvas1->width(), TwipsToPixels(kDesignHeight));
   RecenterOnMain();
+  mode_ = mode;
+  const bool isNew = mode == Mode::New;
+  LBL_New->setVisible(isNew);
+  TXT_FileName->setVisible(isNew);
+  LBL_Load->setVisible(!isNew);
+  FILE_Box->setVisible(!isNew);
   CMD_Yes->show();
   CMD_Cancel->show();
-  mode_ = mode;
 }
 
 void LoadDialog::CMD_New_Click() {
   Grow(Mode::New);
-  LBL_New->show();
-  LBL_Load->hide();
-  FILE_Box->hide();
-  TXT_FileName->show();
   TXT_FileName->clear();
   TXT_FileName->setFocus();
 }
 
 void LoadDialog::CMD_Load_Click() {
   Grow(Mode::Load);
-  LBL_New->hide();
-  TXT_FileName->hide();
-  LBL_Load->show();
-  FILE_Box->show();
   ListGameFolder(FILE_Box, app().model());
   FILE_Box->setFocus();
 }

@@ -35,14 +35,10 @@ SaveAsDialog::SaveAsDialog(App& app, QWidget* parent)
   CMD_Save = MakeButton(f, QStringLiteral("CMD_Save"), QStringLiteral("Save"), 360, 2520, 975, 375);
   CMD_Cancel = MakeButton(f, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), 1440, 2520, 975, 375);
 
-  setTabOrder(TXT_FileName, FILE_Box);
-
   connect(FILE_Box, &platform::FileList::Click, this, &SaveAsDialog::FILE_Box_Click);
   connect(CMD_Save, &xp::XpCmdButton::Click, this, &SaveAsDialog::CMD_Save_Click);
   connect(CMD_Cancel, &xp::XpCmdButton::Click, this, &SaveAsDialog::CMD_Cancel_Click);
-  // Enter in the name box and a double-click on a file answer "Save".
-  connect(TXT_FileName, &QLineEdit::returnPressed, this, &SaveAsDialog::CMD_Save_Click);
-  connect(FILE_Box, &platform::FileList::DblClick, this, &SaveAsDialog::CMD_Save_Click);
+  ConfirmFromBoxAndList(this, TXT_FileName, FILE_Box, [this] { CMD_Save_Click(); });
 
   Form_Load();
 }

@@ -20,8 +20,8 @@ std::string GameFileMessage(const std::string& name) {
 
 std::string BadNameMessage(const std::string& name) {
   return "Unable to use '" + name +
-         "' as a filename.\r\n\r\nA filename cannot hold the characters / \\ ; , or double quotes, nor "
-         "characters outside the Western European alphabets.";
+         "' as a filename.\r\n\r\nA filename cannot hold a slash, a backslash, a semicolon, a comma, a "
+         "double quote or a line break, nor letters outside the Western European alphabets.";
 }
 
 QString WithScriptExtension(const QString& name) {
@@ -71,6 +71,13 @@ platform::FileList* MakeScriptList(QWidget* parent, int left, int top, int width
   list->SetPattern(QStringLiteral("*.cfg"));
   PlaceTwips(list, left, top, width, height);
   return list;
+}
+
+void ConfirmFromBoxAndList(QWidget* dialog, platform::TextBox* box, platform::FileList* list,
+                           const std::function<void()>& confirm) {
+  QWidget::setTabOrder(box, list);
+  QObject::connect(box, &QLineEdit::returnPressed, dialog, confirm);
+  QObject::connect(list, &platform::FileList::DblClick, dialog, confirm);
 }
 
 void ListGameFolder(platform::FileList* list, const Model& model) { list->SetPath(ToQString(model.CstrikePath)); }

@@ -3,6 +3,7 @@
 // file name a user gives, and the name box and file list they are built with.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ bool RefuseGameFile(Model& model, const QString& name);
 platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height);
 // The file list of both dialogs ("*.cfg"), in Tahoma 8.25 pt.
 platform::FileList* MakeScriptList(QWidget* parent, int left, int top, int width, int height);
+// Puts the name box before the file list in the tab order; Enter in the box
+// and a double-click on a file run `confirm` (the dialog's Yes or Save).
+void ConfirmFromBoxAndList(QWidget* dialog, platform::TextBox* box, platform::FileList* list,
+                           const std::function<void()>& confirm);
 // Lists the script files of the model's game folder; a folder that is gone
 // or unreadable lists nothing.
 void ListGameFolder(platform::FileList* list, const Model& model);

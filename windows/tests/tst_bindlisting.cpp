@@ -22,7 +22,6 @@
 using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
-using halvorn::test::SetRow;
 using platform::TwipsToPixels;
 
 namespace {

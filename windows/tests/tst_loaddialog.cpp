@@ -14,6 +14,7 @@
 #include "ReportListView.h"
 #include "RunningProgram.h"
 #include "ScriptFixtures.h"
+#include "ScriptNameCases.h"
 #include "TestCases.h"
 #include "TextBox.h"
 #include "XpCanvas.h"
@@ -27,8 +28,6 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString kGameFileMessage = QStringLiteral(
-    "Unable to modify '%1'. It is necessary in order to run Counter Strike properly.");
 const QString kLoadFailed = QStringLiteral(
     "Cannot load specified file. Either no file is currently selected, else it was not created using the "
     "current version of this program.");
@@ -205,31 +204,12 @@ class TestLoadDialog : public DialogTestCase {
     QCOMPARE(p.GameEntries(), before);
   }
 
-  void newRefusesNames_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");    // the box afterwards
-    QTest::addColumn<QString>("message");  // "game" for the game-file refusal
-    QTest::newRow("empty") << "" << "" << "Please enter a filename.";
-    QTest::newRow("Config") << "Config" << "Config.cfg" << "game";
-    QTest::newRow("AUTOEXEC.CFG") << "AUTOEXEC.CFG" << "AUTOEXEC.CFG" << "game";
-    QTest::newRow("server") << "server" << "server.cfg" << "game";
-    QTest::newRow("listenserver.Cfg") << "listenserver.Cfg" << "listenserver.Cfg" << "game";
-    QTest::newRow("bare extension") << ".cfg" << ".cfg" << "Please enter a name before '.cfg'.";
-    QTest::newRow("bare extension, capitals") << ".CFG" << ".CFG" << "Please enter a name before '.cfg'.";
-    QTest::newRow("slash") << "../config" << "../config.cfg" << "bad";
-    QTest::newRow("backslash") << "a\\b" << "a\\b.cfg" << "bad";
-    QTest::newRow("semicolon") << "x;quit" << "x;quit.cfg" << "bad";
-    QTest::newRow("comma") << "a,b" << "a,b.cfg" << "bad";
-    QTest::newRow("double quote") << "say\"hi" << "say\"hi.cfg" << "bad";
-    QTest::newRow("line end") << "a\nquit" << "a\nquit.cfg" << "bad";
-    QTest::newRow("outside the code page") << "snow\xe2\x98\x83" << "snow\xe2\x98\x83.cfg" << "bad";
-  }
+  void newRefusesNames_data() { AddRefusedNameRows(); }
 
   void newRefusesNames() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, message);
-    if (message == "game") message = kGameFileMessage.arg(shown);
     RunningProgram p;
     FillDocument(p);
     const QStringList before = p.GameEntries();
@@ -242,10 +222,7 @@ class TestLoadDialog : public DialogTestCase {
     NoteNextMessage(seen);
     QVERIFY(Click(&dialog, "CMD_Yes"));
 
-    if (message == "bad")
-      QVERIFY2(seen.startsWith("Unable to use '") && seen.contains("' as a filename."), qPrintable(seen));
-    else
-      QCOMPARE(seen, message);
+    QVERIFY2(IsRefusal(seen, message, shown), qPrintable(seen));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(dialog.TXT_FileName->text(), shown);
     QCOMPARE(p.model.ScriptFileName, std::string("Untitled.cfg"));
@@ -416,7 +393,7 @@ class TestLoadDialog : public DialogTestCase {
     QString seen;
     NoteNextMessage(seen);
     QVERIFY(Click(&dialog, "CMD_Yes"));
-    QCOMPARE(seen, kGameFileMessage.arg(file));
+    QVERIFY2(IsRefusal(seen, "game", file), qPrintable(seen));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(p.model.ScriptFileName, std::string("Untitled.cfg"));
   }

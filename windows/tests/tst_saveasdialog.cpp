@@ -14,6 +14,7 @@
 #include "RunningProgram.h"
 #include "SaveAsDialog.h"
 #include "ScriptFixtures.h"
+#include "ScriptNameCases.h"
 #include "TestCases.h"
 #include "TextBox.h"
 #include "XpCanvas.h"
@@ -27,8 +28,6 @@ using halvorn::test::FillExampleDocument;
 namespace {
 
 const QString kReplace = QStringLiteral("File already exists. Replace?");
-const QString kGameFileMessage = QStringLiteral(
-    "Unable to modify '%1'. It is necessary in order to run Counter Strike properly.");
 
 // The script file the open document gives.
 QByteArray DocumentText(Model& m) { return QByteArray::fromStdString(m.ScriptFileText()); }
@@ -191,26 +190,12 @@ class TestSaveAsDialog : public DialogTestCase {
     QCOMPARE(p.Read(saved), DocumentText(p.model));
   }
 
-  void refusedNamesChangeNothing_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "" << "Please enter a filename.";
-    QTest::newRow("Config") << "Config" << "Config.cfg" << "game";
-    QTest::newRow("autoexec") << "autoexec" << "autoexec.cfg" << "game";
-    QTest::newRow("SERVER.CFG") << "SERVER.CFG" << "SERVER.CFG" << "game";
-    QTest::newRow("bare extension") << ".cfg" << ".cfg" << "Please enter a name before '.cfg'.";
-    QTest::newRow("into another folder") << "../x" << "../x.cfg" << "bad";
-    QTest::newRow("console command") << "a;quit" << "a;quit.cfg" << "bad";
-    QTest::newRow("double quote") << "a\"b" << "a\"b.cfg" << "bad";
-    QTest::newRow("comma") << "a,b" << "a,b.cfg" << "bad";
-  }
+  void refusedNamesChangeNothing_data() { AddRefusedNameRows(); }
 
   void refusedNamesChangeNothing() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, message);
-    if (message == "game") message = kGameFileMessage.arg(shown);
     Program p;
     const QStringList before = p.GameEntries();
     const QByteArray config = p.Read("config.cfg");
@@ -220,10 +205,7 @@ class TestSaveAsDialog : public DialogTestCase {
     QString seen;
     NoteNextMessage(seen);
     QVERIFY(Click(&dialog, "CMD_Save"));
-    if (message == "bad")
-      QVERIFY2(seen.startsWith("Unable to use '" + shown + "' as a filename."), qPrintable(seen));
-    else
-      QCOMPARE(seen, message);
+    QVERIFY2(IsRefusal(seen, message, shown), qPrintable(seen));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(dialog.TXT_FileName->text(), shown);
     QCOMPARE(p.model.ScriptFileName, std::string("Untitled.cfg"));

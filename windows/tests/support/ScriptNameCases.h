@@ -1,0 +1,44 @@
+#pragma once
+// Test-only: the names that New and Save As both refuse, as one table, and
+// the check of the message each refusal shows.
+#include <QString>
+#include <QTest>
+
+namespace halvorn::windows::test {
+
+// Columns: "typed" (put into the name box), "shown" (the box afterwards,
+// ".cfg" appended) and "message": the text expected, or "game" for the
+// refusal of the game's own files, or "bad" for the refusal of a name that
+// cannot be a file name.
+inline void AddRefusedNameRows() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("empty") << "" << "" << "Please enter a filename.";
+  QTest::newRow("Config") << "Config" << "Config.cfg" << "game";
+  QTest::newRow("autoexec") << "autoexec" << "autoexec.cfg" << "game";
+  QTest::newRow("AUTOEXEC.CFG") << "AUTOEXEC.CFG" << "AUTOEXEC.CFG" << "game";
+  QTest::newRow("SERVER.CFG") << "SERVER.CFG" << "SERVER.CFG" << "game";
+  QTest::newRow("listenserver.Cfg") << "listenserver.Cfg" << "listenserver.Cfg" << "game";
+  QTest::newRow("bare extension") << ".cfg" << ".cfg" << "Please enter a name before '.cfg'.";
+  QTest::newRow("bare extension, capitals") << ".CFG" << ".CFG" << "Please enter a name before '.cfg'.";
+  QTest::newRow("into another folder") << "../config" << "../config.cfg" << "bad";
+  QTest::newRow("backslash") << "a\\b" << "a\\b.cfg" << "bad";
+  QTest::newRow("console command") << "x;quit" << "x;quit.cfg" << "bad";
+  QTest::newRow("comma") << "a,b" << "a,b.cfg" << "bad";
+  QTest::newRow("double quote") << "say\"hi" << "say\"hi.cfg" << "bad";
+  QTest::newRow("line end") << "a\nquit" << "a\nquit.cfg" << "bad";
+  QTest::newRow("outside the code page") << "snow\xe2\x98\x83" << "snow\xe2\x98\x83.cfg" << "bad";
+}
+
+// True when `seen` is the message a row of the table expects.
+inline bool IsRefusal(const QString& seen, const QString& message, const QString& shown) {
+  if (message == QLatin1String("game"))
+    return seen == QStringLiteral("Unable to modify '%1'. It is necessary in order to run Counter Strike properly.")
+                       .arg(shown);
+  if (message == QLatin1String("bad"))
+    return seen.startsWith(QStringLiteral("Unable to use '")) && seen.contains(QStringLiteral("' as a filename."));
+  return seen == message;
+}
+
+}  // namespace halvorn::windows::test
