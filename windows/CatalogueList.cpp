@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "Fonts.h"
+#include "WindowKit.h"
 
 namespace halvorn::windows {
 
@@ -26,13 +26,7 @@ CatalogueList::CatalogueList(QWidget* parent, const QString& name, const QString
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  setFont(platform::TahomaFont(8.25));
-  QPalette pal = palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::Base, Qt::white);
-    pal.setColor(group, QPalette::Text, Qt::black);
-  }
-  setPalette(pal);
+  SetTextBoxLook(this);
 
   QLineEdit* field = lineEdit();
   if (typing == Typing::Discarded) {

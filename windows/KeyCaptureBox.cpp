@@ -7,11 +7,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "Fonts.h"
 #include "KeyCodes.h"
 #include "Model.h"
 #include "MouseArgs.h"
 #include "QtText.h"
+#include "WindowKit.h"
 
 namespace halvorn::windows {
 
@@ -53,14 +53,8 @@ class Asking {
 }  // namespace
 
 KeyCaptureBox::KeyCaptureBox(Model& model, QWidget* parent) : QLineEdit(parent), model_(model), tag_() {
-  setFont(platform::TahomaFont(8.25));
+  SetTextBoxLook(this);
   setAlignment(Qt::AlignCenter);
-  QPalette pal = palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::Base, Qt::white);
-    pal.setColor(group, QPalette::Text, Qt::black);
-  }
-  setPalette(pal);
   // Nothing but the box's handlers writes the text.
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAcceptDrops(false);

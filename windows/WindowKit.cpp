@@ -173,6 +173,16 @@ void SetLabelColour(QLabel* label, const QColor& colour) {
   label->setPalette(pal);
 }
 
+void SetTextBoxLook(QWidget* box) {
+  box->setFont(platform::TahomaFont(8.25));
+  QPalette pal = box->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Base, Qt::white);
+    pal.setColor(group, QPalette::Text, Qt::black);
+  }
+  box->setPalette(pal);
+}
+
 xp::XpCmdButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                             int width, int height) {
   auto* button = new xp::XpCmdButton(parent);

@@ -144,6 +144,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 // Sets the colour a label's text is drawn in.
 void SetLabelColour(QLabel* label, const QColor& colour);
 
+// The look of the editors' text boxes and lists: Tahoma 8.25 pt, black text
+// on white.
+void SetTextBoxLook(QWidget* box);
+
 // A push button in MS Sans Serif 8.25 pt with its caption.
 xp::XpCmdButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                             int width, int height);

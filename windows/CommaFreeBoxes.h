@@ -1,0 +1,57 @@
+#pragma once
+// The script editors' text boxes for free text that goes into the script file
+// as it stands: the chat message, the custom script's name and its lines.
+// Every file of this program is read back field by field and a comma ends a
+// field, so these boxes hold no comma: a comma becomes a period on every way
+// into the text (typing, paste, drop, the input method's committed text, and
+// code setting the text). Every other character passes unchanged.
+//
+// Both boxes are white with black text in Tahoma 8.25 pt, like the editors'
+// other text boxes.
+//
+//   CommaFreeLineEdit  a one-line box (the chat message, the custom name);
+//                      a line break that reaches it becomes a blank, as the
+//                      script file would write it. Its MaxLength holds
+//                      typing and paste alike.
+//   CommaFreeTextEdit  a box of many lines (the custom script), wrapping long
+//                      lines at the box's width, without scroll bars; Tab
+//                      moves the focus on. PlainText() gives its lines joined
+//                      by "\n".
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QMimeData;
+
+namespace halvorn::windows {
+
+// `text` with every comma turned into a period.
+QString CommasToPeriods(QString text);
+
+class CommaFreeLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit CommaFreeLineEdit(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+class CommaFreeTextEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit CommaFreeTextEdit(QWidget* parent = nullptr);
+
+  QString PlainText() const { return toPlainText(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  // Paste, drop and the selection paste of the middle button.
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+}  // namespace halvorn::windows
