@@ -8,28 +8,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 
 #include "App.h"
 #include "BuyEditor.h"
 #include "CatalogueList.h"
-#include "FakeUi.h"
 #include "KeyCaptureBox.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "QtText.h"
 #include "ReportListView.h"
 #include "ScriptFixtures.h"
+#include "TestCases.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 
 using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
-using halvorn::test::FakeUi;
 using halvorn::test::SetRow;
 using halvorn::test::SplitLines;
 
@@ -37,19 +34,6 @@ namespace {
 
 const std::string kSelect = "Please select weapon/equipment.";
 const std::string kNoKey = "Please specify the key to which the script will be bound.";
-
-void SendKey(QWidget* w, QEvent::Type type, int key, const QString& text) {
-  QKeyEvent event(type, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &event);
-}
-
-// Presses and releases a key in the key box; returns once the box has taken
-// the release.
-bool Tap(KeyCaptureBox* box, int key, const QString& text = {}) {
-  SendKey(box, QEvent::KeyPress, key, text);
-  SendKey(box, QEvent::KeyRelease, key, text);
-  return QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
-}
 
 // The picked state of the nine clip boxes as "0"/"1" characters.
 QString Ticks(const BuyEditor& editor) {
@@ -60,28 +44,8 @@ QString Ticks(const BuyEditor& editor) {
 
 }  // namespace
 
-class TestBuyEditor : public QObject {
+class TestBuyEditor : public EditorTestCase {
   Q_OBJECT
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<Model> model_;
-  std::unique_ptr<App> app_;
-  FakeUi ui_;
-
-  // A program with its catalogues; the model reaches the fake user interface
-  // unless `realWindows`.
-  void MakeProgram(bool realWindows) {
-    app_.reset();
-    model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(dir_->path() + "/");
-    model_->AppPath = model_->ProgramFolder;
-    model_->CstrikePath = model_->ProgramFolder;
-    model_->FillCatalogues();
-    model_->ProgramVersion = "2.3";
-    app_ = std::make_unique<App>(*model_);
-    ui_ = FakeUi{};
-    if (!realWindows) model_->ui = &ui_;
-  }
 
   static void Pick(CatalogueList* list, const QString& text) {
     const int index = list->findText(text);
@@ -116,22 +80,6 @@ class TestBuyEditor : public QObject {
   }
 
  private slots:
-  void initTestCase() { QuietWindowMaskWarnings(); }
-
-  void init() {
-    ClearModalActions();
-    dir_ = std::make_unique<QTemporaryDir>();
-    MakeProgram(false);
-  }
-
-  void cleanup() {
-    QCOMPARE(PendingModalActions(), 0);
-    ClearModalActions();
-    app_.reset();
-    model_.reset();
-    dir_.reset();
-  }
-
   // ------------------------------------------------------------ layout
 
   void controlsStandAtTheirDesignPlaces_data() {

@@ -8,12 +8,22 @@
 //
 // FreshAppTestCase: every test function gets a fresh model whose program
 // folder is an empty temporary folder, and the program object on it.
+//
+// EditorTestCase: for the script editors. Every test function gets a fresh
+// program whose model has its catalogues and version, in a temporary folder
+// that is its program and game folder; the model reaches the fake user
+// interface ui_ unless the test calls MakeProgram(true) for the real windows.
+// Like DialogTestCase it must use up the actions it lines up.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "App.h"
+#include "FakeUi.h"
+#include "KeyCaptureBox.h"
 #include "Model.h"
 #include "ModalDriver.h"
 #include "QtText.h"
@@ -54,5 +64,55 @@ class FreshAppTestCase : public QObject {
     model_.reset();
   }
 };
+
+class EditorTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<Model> model_;
+  std::unique_ptr<App> app_;
+  halvorn::test::FakeUi ui_;
+
+  // A fresh program in the test's folder; the model reaches the fake user
+  // interface unless `realWindows`.
+  void MakeProgram(bool realWindows) {
+    app_.reset();
+    model_ = std::make_unique<Model>();
+    model_->ProgramFolder = platform::FromQString(dir_->path() + "/");
+    model_->AppPath = model_->ProgramFolder;
+    model_->CstrikePath = model_->ProgramFolder;
+    model_->FillCatalogues();
+    model_->ProgramVersion = "2.3";
+    app_ = std::make_unique<App>(*model_);
+    ui_ = halvorn::test::FakeUi{};
+    if (!realWindows) model_->ui = &ui_;
+  }
+
+ private slots:
+  void initTestCase() { QuietWindowMaskWarnings(); }
+  void init() {
+    ClearModalActions();
+    dir_ = std::make_unique<QTemporaryDir>();
+    MakeProgram(false);
+  }
+  void cleanup() {
+    QCOMPARE(PendingModalActions(), 0);
+    ClearModalActions();
+    app_.reset();
+    model_.reset();
+    dir_.reset();
+  }
+};
+
+// Presses and releases a key in an editor's key box; true once the box has
+// taken the release as the key going up.
+inline bool Tap(KeyCaptureBox* box, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &release);
+  return QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
+}
 
 }  // namespace halvorn::windows::test
