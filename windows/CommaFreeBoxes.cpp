@@ -71,17 +71,17 @@ QString CommasToPeriods(QString text) {
 
 // ---------------------------------------------------------------- one line
 
-CommaFreeLineEdit::CommaFreeLineEdit(QWidget* parent) : QLineEdit(parent) {
+CommaFreeLineEdit::CommaFreeLineEdit(QWidget* parent) : platform::TextBox(parent) {
   SetTextBoxLook(this);
   setValidator(new OneLineFilter(this));
 }
 
 void CommaFreeLineEdit::keyPressEvent(QKeyEvent* event) {
-  PassKey(event, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); });
+  PassKey(event, [this](QKeyEvent* e) { platform::TextBox::keyPressEvent(e); });
 }
 
 void CommaFreeLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  PassInput(event, [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
+  PassInput(event, [this](QInputMethodEvent* e) { platform::TextBox::inputMethodEvent(e); });
 }
 
 // ---------------------------------------------------------------- many lines

@@ -11,15 +11,17 @@
 //
 //   CommaFreeLineEdit  a one-line box (the chat message, the custom name);
 //                      a line break that reaches it becomes a blank, as the
-//                      script file would write it. Its MaxLength holds
-//                      typing and paste alike.
+//                      script file would write it. Its length limit
+//                      (SetMaxLength) holds what the user brings in, as in
+//                      platform::TextBox; text set by code is kept whole.
 //   CommaFreeTextEdit  a box of many lines (the custom script), wrapping long
 //                      lines at the box's width, without scroll bars; Tab
 //                      moves the focus on. PlainText() gives its lines joined
 //                      by "\n".
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+
+#include "TextBox.h"
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -30,7 +32,7 @@ namespace halvorn::windows {
 // `text` with every comma turned into a period.
 QString CommasToPeriods(QString text);
 
-class CommaFreeLineEdit : public QLineEdit {
+class CommaFreeLineEdit : public platform::TextBox {
   Q_OBJECT
  public:
   explicit CommaFreeLineEdit(QWidget* parent = nullptr);

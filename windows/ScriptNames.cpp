@@ -55,11 +55,7 @@ std::optional<std::string> TakeScriptName(Model& model, const QString& name) {
 platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height) {
   auto* box = new platform::TextBox(parent);
   box->setObjectName(QStringLiteral("TXT_FileName"));
-  box->setFont(platform::TahomaFont(8.25));
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, Qt::black);
-  box->setPalette(pal);
+  SetTextBoxLook(box);
   PlaceTwips(box, left, top, width, height);
   return box;
 }
