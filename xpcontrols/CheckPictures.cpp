@@ -100,6 +100,17 @@ void PaintCheckCell(QImage& image, int cell) {
 
 // ---- radio button ----------------------------------------------------------
 
+// The circle is drawn smooth: each pixel takes the mean colour of a grid of
+// points inside it, and the share of its points that fall inside the circle
+// as its opacity. Pixels the circle barely touches stay see-through, so the
+// corners keep a clean cut.
+constexpr int kRadioSamples = 8;  // points a side per pixel
+constexpr double kRingOuter = 6.5;
+constexpr double kRingInner = 5.5;
+constexpr double kDotRadius = 2.5;
+constexpr double kGlowRadius = 4.3;
+constexpr double kMinCoverage = 0.1;
+
 QImage MakeRadioPicture(int index) {
   const bool on = index >= 4;
   const int look = index % 4;
@@ -113,14 +124,30 @@ QImage MakeRadioPicture(int index) {
   if (look == kLookDisabled) dot = RadioDisabledDotColour();
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
-      const double d = std::hypot(x - centre, y - centre);
-      if (d > 6.5) continue;  // outside the circle: see-through
-      QColor c;
-      if (d > 5.5) c = ring;
-      else if (look == kLookHover && d > 4.3) c = Mix(kGlowOuter, kGlowInner, 5.5 - d);
-      else c = FaceColour(look, (x + y - 2) / double(2 * (n - 3)));
-      if (on && d <= 2.5) c = dot;
-      image.setPixelColor(x, y, c);
+      const QColor face = FaceColour(look, (x + y - 2) / double(2 * (n - 3)));
+      double r = 0, g = 0, b = 0;
+      int inside = 0;
+      for (int sy = 0; sy < kRadioSamples; ++sy) {
+        for (int sx = 0; sx < kRadioSamples; ++sx) {
+          const double px = x - 0.5 + (sx + 0.5) / kRadioSamples;
+          const double py = y - 0.5 + (sy + 0.5) / kRadioSamples;
+          const double d = std::hypot(px - centre, py - centre);
+          if (d > kRingOuter) continue;  // outside the circle: see-through
+          QColor c;
+          if (on && d <= kDotRadius) c = dot;
+          else if (d > kRingInner) c = ring;
+          else if (look == kLookHover && d > kGlowRadius) c = Mix(kGlowOuter, kGlowInner, kRingInner - d);
+          else c = face;
+          r += c.red();
+          g += c.green();
+          b += c.blue();
+          ++inside;
+        }
+      }
+      const double coverage = inside / double(kRadioSamples * kRadioSamples);
+      if (coverage < kMinCoverage) continue;
+      const auto mean = [inside](double sum) { return static_cast<int>(sum / inside + 0.5); };
+      image.setPixelColor(x, y, QColor(mean(r), mean(g), mean(b), static_cast<int>(coverage * 255 + 0.5)));
     }
   }
   return image;

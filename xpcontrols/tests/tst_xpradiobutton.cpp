@@ -108,6 +108,24 @@ class TestXpRadioButton : public QObject {
     QCOMPARE(p.pixelColor(6, 3).alpha(), 255);  // the face is opaque
   }
 
+  // The ring is smooth: where it curves, its outer pixels are partly
+  // see-through, alike in all four quarters.
+  void ringIsSmooth() {
+    for (int index = 0; index < 8; ++index) {
+      const QImage p = RadioPicture(index);
+      int partial = 0;
+      for (int y = 0; y < 13; ++y) {
+        for (int x = 0; x < 13; ++x) {
+          const int alpha = p.pixelColor(x, y).alpha();
+          if (alpha > 0 && alpha < 255) ++partial;
+          QCOMPARE(p.pixelColor(12 - x, y).alpha(), alpha);
+          QCOMPARE(p.pixelColor(x, 12 - y).alpha(), alpha);
+        }
+      }
+      QVERIFY2(partial >= 16, qPrintable(QString("picture %1: %2 soft pixels").arg(index).arg(partial)));
+    }
+  }
+
   void pressedDotIsDarkAndHoverGlows() {
     QVERIFY(RadioPicture(6).pixelColor(6, 6).lightness() < RadioPicture(4).pixelColor(6, 6).lightness());
     QVERIFY(RadioPicture(2).pixelColor(6, 3).lightness() < RadioPicture(0).pixelColor(6, 3).lightness());
