@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -95,10 +96,18 @@ QImage SideBorder(const Scheme& s, bool left) {
   return img;
 }
 
+// Rows outer (bottom) to inner. The five columns at each end turn the side
+// borders' columns into the bottom rows, mitred, so the window's outer edge
+// runs on unbroken round the bottom corners.
 QImage BottomBorder(const Scheme& s) {
   QImage img(49, 5, QImage::Format_RGB32);
-  for (int r = 0; r < 5; ++r)
-    for (int x = 0; x < img.width(); ++x) img.setPixel(x, 4 - r, s.border[r]);
+  const int w = img.width();
+  for (int r = 0; r < 5; ++r) {
+    for (int x = 0; x < w; ++x) {
+      const int fromEdge = std::min(x, w - 1 - x);
+      img.setPixel(x, 4 - r, s.border[static_cast<std::size_t>(std::min(r, fromEdge))]);
+    }
+  }
   return img;
 }
 

@@ -16,7 +16,7 @@ struct FramePieces {
   QImage topmax;  // title, square corners (66 x 29)
   QImage left;    // left border (5 x 31)
   QImage right;   // right border (5 x 31)
-  QImage bottom;  // bottom border (49 x 5)
+  QImage bottom;  // bottom border (49 x 5, its 5-column ends the corners)
 };
 
 // Saturated blues.

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTitleHeight = 29;
 constexpr int kBorder = 5;
-constexpr int kEnd = 5;       // columns of each title end
+constexpr int kEnd = 5;       // columns of each end of the title and the bottom
 constexpr int kGripSize = 9;
 constexpr int kWatchInterval = 10;
 const QColor kBackColour(236, 233, 216);
@@ -51,6 +51,19 @@ void PaintRoundedEnds(QPainter& p, const FramePieces& pieces, int width) {
   const int Ph = pieces.top.height();
   p.drawImage(QRect(0, 0, kEnd, kTitleHeight), pieces.top, QRect(0, 0, kEnd, Ph));
   p.drawImage(QRect(width - kEnd, 0, kEnd, kTitleHeight), pieces.top, QRect(Pw - kEnd, 0, kEnd, Ph));
+}
+
+// A horizontal piece over a box `box` wide and high: the piece's end columns
+// one to one at both ends, its middle stretched between them. The piece's
+// size is taken from `pieceSize`.
+void PaintEndsAndMiddle(QPainter& p, const QImage& piece, QSize pieceSize, QSize box) {
+  const int Pw = pieceSize.width();
+  const int Ph = pieceSize.height();
+  const int T = box.width();
+  const int H = box.height();
+  p.drawImage(QRect(0, 0, kEnd, H), piece, QRect(0, 0, kEnd, Ph));
+  if (T - 2 * kEnd > 0) p.drawImage(QRect(kEnd, 0, T - 2 * kEnd, H), piece, QRect(kEnd, 0, Pw - 2 * kEnd, Ph));
+  p.drawImage(QRect(T - kEnd, 0, kEnd, H), piece, QRect(Pw - kEnd, 0, kEnd, Ph));
 }
 
 bool IsMouseEvent(QEvent::Type type) {
@@ -332,14 +345,8 @@ void XpCanvas::PaintBoxes() {
   const int T = pictop_->width();
   QImage title(QSize(T, kTitleHeight).expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   if (!title.isNull()) {
-    const int Pw = current_.top.width();
-    const int Ph = current_.top.height();
     QPainter p(&title);
-    const QImage& square = current_.topmax;
-    p.drawImage(QRect(0, 0, kEnd, kTitleHeight), square, QRect(0, 0, kEnd, Ph));
-    if (T - 2 * kEnd > 0)
-      p.drawImage(QRect(kEnd, 0, T - 2 * kEnd, kTitleHeight), square, QRect(kEnd, 0, Pw - 2 * kEnd, Ph));
-    p.drawImage(QRect(T - kEnd, 0, kEnd, kTitleHeight), square, QRect(Pw - kEnd, 0, kEnd, Ph));
+    PaintEndsAndMiddle(p, current_.topmax, current_.top.size(), title.size());
     // A shaped window shows the rounded ends; their key-coloured corners lie
     // outside its shape.
     QWidget* w = ParentWindow();
@@ -347,7 +354,14 @@ void XpCanvas::PaintBoxes() {
   }
   pictop_->SetPicture(std::move(title));
 
-  picbottom_->SetPicture(stretch(current_.bottom, picbottom_->size()));
+  // The bottom likewise: its ends are the bottom corners, where the outer
+  // edge turns; stretched, they would break it.
+  QImage bottom(picbottom_->size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  if (!bottom.isNull()) {
+    QPainter p(&bottom);
+    PaintEndsAndMiddle(p, current_.bottom, current_.bottom.size(), bottom.size());
+  }
+  picbottom_->SetPicture(std::move(bottom));
 }
 
 void XpCanvas::SetPointers() {

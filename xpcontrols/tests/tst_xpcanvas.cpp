@@ -142,14 +142,48 @@ class TestXpCanvas : public QObject {
     for (int x : {5, W / 2, W - 6}) QVERIFY2(ColumnMatches(shot, x, 0, p.topmax, 30), qPrintable(QString::number(x)));
     // The rounded piece is not painted on an unshaped window.
     QVERIFY((shot.pixel(0, 0) & 0xFFFFFF) != (kKeyColour & 0xFFFFFF));
-    // Borders: side pieces stretched down, bottom piece stretched across.
+    // Borders: side pieces stretched down; the bottom piece like the title,
+    // its five-column ends (the corners) one to one and its middle stretched.
     for (int y : {29, H / 2, H - 6}) {
       QVERIFY(RowMatches(shot, 0, y, p.left, 0));
       QVERIFY(RowMatches(shot, W - 5, y, p.right, 0));
     }
-    for (int x : {0, W / 3, W - 1}) QVERIFY(ColumnMatches(shot, x, H - 5, p.bottom, 0));
+    for (int c = 0; c < 5; ++c) {
+      QVERIFY2(ColumnMatches(shot, c, H - 5, p.bottom, c), qPrintable(QString("bottom left %1").arg(c)));
+      QVERIFY2(ColumnMatches(shot, W - 5 + c, H - 5, p.bottom, 44 + c), qPrintable(QString("bottom right %1").arg(c)));
+    }
+    for (int x : {5, W / 3, W - 6}) QVERIFY(ColumnMatches(shot, x, H - 5, p.bottom, 24));
     // The inner area shows the back colour.
     QCOMPARE(QColor(shot.pixel(W / 2, H / 2)), QColor(236, 233, 216));
+  }
+
+  // The window's outer edge runs on unbroken down both sides, round the
+  // bottom corners and along the bottom, in either look.
+  void outerEdgeRunsRoundTheBottomCorners() {
+    const int W = 410;
+    const int H = 332;
+    FramedWindow f(QSize(W, H));
+    f.Shown();
+    for (const bool active : {true, false}) {
+      if (active) f.frame->ShowActiveFrame();
+      else f.frame->ShowInactiveFrame();
+      f.frame->Redraw();
+      const QImage shot = Shot(f.frame);
+      const QRgb edge = (active ? ActiveFramePieces() : InactiveFramePieces()).left.pixel(0, 0) & 0xFFFFFF;
+      for (int y = 0; y < H; ++y) {
+        QVERIFY2((shot.pixel(0, y) & 0xFFFFFF) == edge, qPrintable(QString("left, row %1").arg(y)));
+        QVERIFY2((shot.pixel(W - 1, y) & 0xFFFFFF) == edge, qPrintable(QString("right, row %1").arg(y)));
+      }
+      for (int x = 0; x < W; ++x)
+        QVERIFY2((shot.pixel(x, H - 1) & 0xFFFFFF) == edge, qPrintable(QString("bottom, column %1").arg(x)));
+      // Inside the edge, each side border's columns turn into the bottom's
+      // rows at the corner, mitred.
+      for (int c = 1; c < 5; ++c) {
+        QCOMPARE(shot.pixel(c, H - 1 - c), shot.pixel(c, H / 2));
+        QCOMPARE(shot.pixel(c, H - 1 - c), shot.pixel(W / 2, H - 1 - c));
+        QCOMPARE(shot.pixel(W - 1 - c, H - 1 - c), shot.pixel(W - 1 - c, H / 2));
+      }
+    }
   }
 
   // ------------------------------------------------------------ pointers
@@ -236,7 +270,7 @@ class TestXpCanvas : public QObject {
     const QImage inactive = Shot(f.frame);
     QVERIFY(ColumnMatches(inactive, 2, 0, InactiveFramePieces().topmax, 2));
     QVERIFY(RowMatches(inactive, 0, 100, InactiveFramePieces().left, 0));
-    QVERIFY(ColumnMatches(inactive, 200, 327, InactiveFramePieces().bottom, 0));
+    QVERIFY(ColumnMatches(inactive, 200, 327, InactiveFramePieces().bottom, 24));
 
     active.Set(f.window.get());
     f.frame->Timer2_Timer();
