@@ -152,9 +152,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
   label->setTextInteractionFlags(Qt::NoTextInteraction);
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  QFont f = font;
-  if (style.bold) f.setBold(true);
-  label->setFont(f);
+  label->setFont(style.bold ? platform::BoldFont(font) : font);
   label->setWordWrap(style.wrap);
   label->setAlignment(style.alignment);
   label->setMargin(0);
