@@ -66,7 +66,8 @@ HelpWindow::HelpWindow(App& app, QWidget* parent)
   HelpScroll->viewport()->setPalette(white);
   PlaceTwips(HelpScroll, 2280, 600, 5415, 5415);
   LBL_Help = MakeLabel(nullptr, QStringLiteral("LBL_Help"), QString(), 0, 0, 5415, 5415);
-  LBL_Help->setAutoFillBackground(false);
+  // The scroll area has the label fill its background: white, from the
+  // viewport's palette.
   HelpScroll->setWidget(LBL_Help);
 
   CMD_Continue = MakeButton(f, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 6480, 6120, 1215, 375);

@@ -150,8 +150,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
+  // Transparent the ordinary way: the label paints only its text, so each
+  // time the text changes, what lies beneath (panel, picture, list) is
+  // painted again first. A label that claimed to paint its own background
+  // would leave its old text standing under the new one.
   label->setAutoFillBackground(false);
-  label->setAttribute(Qt::WA_TranslucentBackground);
   label->setFont(style.bold ? platform::BoldFont(font) : font);
   label->setWordWrap(style.wrap);
   label->setAlignment(style.alignment);

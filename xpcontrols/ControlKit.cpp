@@ -15,8 +15,9 @@ QLabel* MakeCaptionLabel(QWidget* owner, Qt::Alignment alignment) {
   label->setObjectName(QStringLiteral("lbl"));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
+  // Transparent the ordinary way, painting only its text: a new caption
+  // repaints the control beneath it first, so no old text stays behind.
   label->setAutoFillBackground(false);
-  label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setContentsMargins(0, 0, 0, 0);
   label->setMargin(0);

@@ -57,8 +57,6 @@ XpGroupBox::XpGroupBox(QWidget* parent)
   // An opaque caption in the background colour hides the top line behind
   // its text. It reports its own mouse input, relative to itself.
   label_ = MakeCaptionLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
-  label_->setAttribute(Qt::WA_TranslucentBackground, false);
-  label_->setAttribute(Qt::WA_NoSystemBackground, false);
   label_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   label_->setAutoFillBackground(true);
   label_->setMouseTracking(true);

@@ -9,6 +9,7 @@
 #include "Artwork.h"
 #include "HelpWindow.h"
 #include "ModalDriver.h"
+#include "OnScreen.h"
 #include "StartupFixture.h"
 #include "TestCases.h"
 #include "XpCanvas.h"
@@ -39,6 +40,7 @@ class TestHelp : public DialogTestCase {
   void layoutAndNames();
   void opensOnTheFirstTopic();
   void topicsReplaceTheText();
+  void topicSwitchLeavesNoTrace();
   void missingTopicIsEmpty();
   void textIsPlain();
   void longTextScrolls();
@@ -126,6 +128,26 @@ void TestHelp::topicsReplaceTheText() {
   // Pressing the shown topic again shows it once.
   QVERIFY(Click(&help, QStringLiteral("CMD_Topics_0")));
   QCOMPARE(Shown(help), QStringLiteral("Topic about.txt\n"));
+}
+
+// Each topic's text replaces the one before on the screen too: what the
+// panel showed of the old text is painted over, not drawn upon.
+void TestHelp::topicSwitchLeavesNoTrace() {
+  StartupFolders f;
+  f.Help(QStringLiteral("about.txt"),
+         "About Halvorn\r\n\r\nIt composes key-binding scripts~ saves them\r\nand links them into the game.\r\n");
+  f.Help(QStringLiteral("credits.txt"), "Credits\r\n\r\nWritten by the Halvorn team~ with thanks\r\nto every tester.\r\nMore\r\n");
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+
+  const QImage about = xp::test::OnScreen(help.HelpScroll);
+  QVERIFY(Click(&help, QStringLiteral("CMD_Topics_3")));
+  const QImage credits = xp::test::OnScreen(help.HelpScroll);
+  QVERIFY(credits != about);
+  QVERIFY(Click(&help, QStringLiteral("CMD_Topics_0")));
+  QVERIFY2(xp::test::OnScreen(help.HelpScroll) == about, "About, Credits, About does not show the first About");
 }
 
 void TestHelp::missingTopicIsEmpty() {
