@@ -97,10 +97,13 @@ MainWindow::MainWindow(App& app, QWidget* parent)
   CHK_Config = new QCheckBox(QStringLiteral("Include Binds From"), f);
   CHK_Config->setObjectName(QStringLiteral("CHK_Config"));
   CHK_Config->setFont(platform::TahomaFont(8.25));
+  // A white box on the white panel: a check box fills its background with
+  // its button colour, so that is white too.
   CHK_Config->setAutoFillBackground(true);
   {
     QPalette pal = CHK_Config->palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     CHK_Config->setPalette(pal);
   }

@@ -12,6 +12,7 @@
 #include "Geometry.h"
 #include "PropertyBag.h"
 #include "QtText.h"
+#include "SystemColours.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 #include "XpTopButtons.h"
@@ -32,6 +33,9 @@ xp::XpCanvas* DressWindow(QWidget* window, const WindowSpec& spec) {
   window->setObjectName(spec.name);
   window->setWindowTitle(spec.caption);
   window->setWindowIcon(ProgramIcon());
+  // The window and the standard widgets on it take the fixed system colours,
+  // not the desktop's palette or theme.
+  window->setPalette(platform::SystemPalette());
   window->resize(TwipsToPixels(spec.widthTwips), TwipsToPixels(spec.heightTwips));
 
   auto* frame = new xp::XpCanvas(window);

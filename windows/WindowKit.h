@@ -44,7 +44,7 @@ struct WindowSpec {
 };
 
 // Dresses a frameless top-level `window`: objectName, title, program icon,
-// client size, and a fresh frame xp_canvas1 over the whole window with the
+// the fixed system colours as its palette, client size, and a fresh frame xp_canvas1 over the whole window with the
 // caption, the program icon and Fixed_Single. The frame follows the window's
 // size from then on. Returns the frame, the parent of the window's controls.
 xp::XpCanvas* DressWindow(QWidget* window, const WindowSpec& spec);

@@ -155,12 +155,12 @@ void CaptionedBox::ResizeStep() {
 void CaptionedBox::ApplyBackColour() { update(); }
 
 void CaptionedBox::ApplyCaptionColour() {
-  SetCaptionColour(label_, isEnabled() ? ColourFromValue(foreColour_, palette()) : DisabledCaptionColour());
+  SetCaptionColour(label_, isEnabled() ? ColourFromValue(foreColour_) : DisabledCaptionColour());
 }
 
 void CaptionedBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ColourFromValue(backColour_, palette()));
+  painter.fillRect(rect(), ColourFromValue(backColour_));
 }
 
 void CaptionedBox::resizeEvent(QResizeEvent*) { ResizeStep(); }

@@ -3,7 +3,6 @@
 // r + 256 g + 65536 b; a value with the top bit set names a system colour by
 // its index in the low bits (0x8000000F is the button face).
 #include <QColor>
-#include <QPalette>
 #include <cstdint>
 
 namespace halvorn::xp {
@@ -19,11 +18,9 @@ constexpr std::int32_t kWindowTextValue = static_cast<std::int32_t>(0x80000008u)
 
 constexpr bool IsSystemColour(std::int32_t value) { return (value & kSystemColourBit) != 0; }
 
-// The colour a stored value stands for. System colours are taken from
-// `palette` (the button face is its Button colour); an index this program
-// does not know gives the button face too.
-QColor ColourFromValue(std::int32_t value, const QPalette& palette);
-// The same against the application's palette.
+// The colour a stored value stands for. System colours come from the fixed
+// table of the platform layer (SystemColours.h), never from the desktop's
+// palette; an index the table does not hold gives the button face.
 QColor ColourFromValue(std::int32_t value);
 
 // A plain colour's value (alpha is dropped).

@@ -17,6 +17,7 @@
 #include "MouseArgs.h"
 #include "PictureLayer.h"
 #include "PropertyBag.h"
+#include "SystemColours.h"
 #include "TransColour.h"
 
 namespace halvorn::xp {
@@ -120,7 +121,7 @@ XpCanvas::XpCanvas(QWidget* parent, const QString& name) : QWidget(parent) {
   lblshadow_->setFont(captionFont);
   {
     QPalette pal = lblshadow_->palette();
-    pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText));
+    pal.setColor(QPalette::WindowText, platform::SystemColour(platform::kColourWindowText));
     lblshadow_->setPalette(pal);
   }
   const auto makeGrip = [this](QWidget* box, int index) {

@@ -50,7 +50,7 @@ void PaintGroupFrame(QPainter& painter, const QImage& picture, int w, int h, int
 }
 
 XpGroupBox::XpGroupBox(QWidget* parent)
-    : QWidget(parent), surfaceColour_(ColourFromValue(kButtonFaceValue, palette())) {
+    : QWidget(parent), surfaceColour_(ColourFromValue(kButtonFaceValue)) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
 
@@ -93,7 +93,7 @@ void XpGroupBox::SetFont(const QFont& vNewFont) {
 void XpGroupBox::SetBackColor(int New_BackColor) {
   backColour_ = New_BackColor;
   emit PropertyChanged(kKeyBackColor);
-  surfaceColour_ = ColourFromValue(New_BackColor, palette());
+  surfaceColour_ = ColourFromValue(New_BackColor);
   QPalette palette = label_->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     palette.setColor(group, QPalette::Window, surfaceColour_);

@@ -2,9 +2,11 @@
 // the add buttons, "Include Binds From", Execute, Help, Config and Bind
 // Listing, the glyphs and quitting. New / Load and Save are tested with
 // their dialogs.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "Geometry.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
+#include "OnScreen.h"
 #include "QtText.h"
 #include "ReportListView.h"
 #include "ScriptFixtures.h"
@@ -150,6 +153,53 @@ class TestMainWindow : public QObject {
     // Widths in whole pixels: 800 and 1400 twips.
     QCOMPARE(Main()->LST_All->ColumnWidthTwips(1), 53 * 15);
     QCOMPARE(Main()->LST_All->ColumnWidthTwips(2), 93 * 15);
+  }
+
+  // The headings are bold, and still fit their labels.
+  void headingsAreBoldAndFit() {
+    for (const char* name : {"Label1_0", "Label1_1", "Label1_2", "Label1_3"}) {
+      auto* label = Part<QLabel>(name);
+      QVERIFY2(label->font().bold(), name);
+      QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), name);
+    }
+    QVERIFY(!Part<QLabel>("LBL_FileName")->font().bold());
+  }
+
+  // The window keeps the fixed system colours on a dark desktop, and
+  // "Include Binds From" stands white on the white panel, with dark text.
+  void coloursIgnoreTheDesktop() {
+    const QPalette desktop = QGuiApplication::palette();
+    QApplication::setPalette(QPalette(QColor(240, 240, 240), QColor(30, 30, 30)));
+    MainWindow* main = Main();
+    const QImage box = main->CHK_Config->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QApplication::setPalette(desktop);
+
+    QCOMPARE(main->palette().color(QPalette::Window), QColor(236, 233, 216));
+    QCOMPARE(main->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const QRgb white = qRgb(255, 255, 255);
+    for (int x = 0; x < box.width(); ++x) {
+      QCOMPARE(box.pixel(x, 0), white);
+      QCOMPARE(box.pixel(x, box.height() - 1), white);
+    }
+    for (int y = 0; y < box.height(); ++y) QCOMPARE(box.pixel(box.width() - 1, y), white);
+    int dark = 0;
+    for (int y = 0; y < box.height(); ++y)
+      for (int x = 20; x < box.width(); ++x) dark += qGray(box.pixel(x, y)) < 96;
+    QVERIFY(dark > 20);  // the caption's text
+  }
+
+  // A new file name replaces the old one on the screen: nothing of a longer
+  // name stays beside a shorter one.
+  void fileNameLeavesNoTrace() {
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    app_->SetMainFileName("Untitled.cfg");
+    const QImage first = xp::test::OnScreen(main->LBL_FileName);
+    app_->SetMainFileName("A much longer script name.cfg");
+    QVERIFY(xp::test::OnScreen(main->LBL_FileName) != first);
+    app_->SetMainFileName("Untitled.cfg");
+    QVERIFY(xp::test::OnScreen(main->LBL_FileName) == first);
   }
 
   void layoutFollowsTheWindowSize_data() {

@@ -1,5 +1,6 @@
 // The window frame: its layout and painting, pointers, looks, caption,
 // stored description, title-bar moving and maximising, and its own events.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -350,6 +351,19 @@ class TestXpCanvas : public QObject {
   }
 
   // ------------------------------------------------------------ caption and icon
+
+  // The shadow is the system window-text colour of the fixed table: black,
+  // whatever the desktop's theme.
+  void shadowStaysDarkOnADarkDesktop() {
+    const QPalette desktop = QGuiApplication::palette();
+    QApplication::setPalette(QPalette(QColor(240, 240, 240), QColor(30, 30, 30)));
+    {
+      FramedWindow f;
+      f.frame->SetCaption(QStringLiteral("Message"));
+      QCOMPARE(f.Part<QLabel>("lblshadow")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    QApplication::setPalette(desktop);
+  }
 
   void captionShowsOverItsShadowAndTitlesTheWindow() {
     FramedWindow f;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +29,8 @@ Q_DECLARE_METATYPE(PropertyBag)
 namespace {
 
 constexpr int kButtonFace = static_cast<int>(0x8000000Fu);
+// The button face of the fixed system colours.
+const QColor kFaceColour(236, 233, 216);
 
 // A window with one check box, 120 x 17 px (1800 x 255 twips) at (20, 30),
 // placed for the first time. The cursor stays away unless a test moves it.
@@ -73,7 +76,7 @@ class TestXpCheckBox : public QObject {
     QVERIFY(f.box->Poll()->IsRunning());
     QCOMPARE(f.box->Poll()->Timer()->interval(), 10);
     // The background is the button face.
-    QCOMPARE(Painted(f.box, {110, 1}), f.box->palette().color(QPalette::Button));
+    QCOMPARE(Painted(f.box, {110, 1}), kFaceColour);
     QCOMPARE(f.box->CaptionLabel()->textFormat(), Qt::PlainText);
   }
 
@@ -400,8 +403,12 @@ class TestXpCheckBox : public QObject {
     QTest::newRow("red") << RgbValue(255, 0, 0) << QColor(255, 0, 0);
     QTest::newRow("blue") << 0xFF0000 << QColor(0, 0, 255);
     QTest::newRow("light panel") << RgbValue(215, 222, 248) << QColor(215, 222, 248);
-    QTest::newRow("button face") << kButtonFace << QGuiApplication::palette().color(QPalette::Button);
-    QTest::newRow("window text") << static_cast<int>(0x80000008u) << QGuiApplication::palette().color(QPalette::Text);
+    QTest::newRow("button face") << kButtonFace << kFaceColour;
+    QTest::newRow("window") << static_cast<int>(0x80000005u) << QColor(Qt::white);
+    QTest::newRow("window text") << static_cast<int>(0x80000008u) << QColor(Qt::black);
+    QTest::newRow("highlight") << static_cast<int>(0x8000000Du) << QColor(49, 106, 197);
+    QTest::newRow("index without a colour") << static_cast<int>(0x80000019u) << kFaceColour;
+    QTest::newRow("bits beyond the index") << static_cast<int>(0x8000010Du) << kFaceColour;
   }
   void coloursAreStoredValues() {
     QFETCH(int, value);
@@ -415,6 +422,21 @@ class TestXpCheckBox : public QObject {
     QCOMPARE(changed.at(1).at(0).toString(), QString("ForeColor"));
     QCOMPARE(Painted(f.box, {115, 2}), colour);
     QCOMPARE(f.box->CaptionColour(), colour);
+  }
+
+  // A dark desktop theme changes nothing: system colours come from the fixed
+  // table, not from the desktop's palette.
+  void systemColoursIgnoreTheDesktop() {
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette dark(QColor(230, 230, 230), QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    {
+      Fixture f;
+      f.box->SetForeColor(static_cast<int>(0x80000008u));
+      QCOMPARE(Painted(f.box, {110, 1}), kFaceColour);
+      QCOMPARE(f.box->CaptionColour(), QColor(Qt::black));
+    }
+    QApplication::setPalette(desktop);
   }
 
   void captionIsPaintedInItsColour() {

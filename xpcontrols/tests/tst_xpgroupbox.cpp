@@ -209,7 +209,7 @@ class TestXpGroupBox : public QObject {
     frame->resize(100, 50);
     window->show();
     QCOMPARE(frame->BackColor(), 0);
-    const QColor face = frame->palette().color(QPalette::Button);
+    const QColor face(236, 233, 216);  // the button face of the fixed system colours
     QCOMPARE(frame->Surface().pixelColor(50, 30), face);
     QCOMPARE(frame->CaptionLabel()->palette().color(QPalette::Window), face);
   }
