@@ -47,12 +47,6 @@ QString Ticks(const BuyEditor& editor) {
 class TestBuyEditor : public EditorTestCase {
   Q_OBJECT
 
-  static void Pick(CatalogueList* list, const QString& text) {
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    list->SetListIndex(index);
-  }
-
   // Types `text` into a list's field over what it shows.
   static void TypeInto(CatalogueList* list, const QString& text) {
     list->lineEdit()->selectAll();
@@ -110,25 +104,11 @@ class TestBuyEditor : public EditorTestCase {
     QTest::newRow("CMD_Cancel") << "CMD_Cancel" << QRect(1920, 6600, 975, 375);
   }
 
-  void controlsStandAtTheirDesignPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    BuyEditor editor(*app_);
-    QWidget* w = editor.findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->parentWidget(), static_cast<QWidget*>(editor.Frame()));
-    QCOMPARE(w->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  }
+  void controlsStandAtTheirDesignPlaces() { CheckDesignPlace<BuyEditor>(); }
 
   void windowTextsAndPlace() {
     BuyEditor editor(*app_);
-    QCOMPARE(editor.objectName(), QString("FRM_Buy"));
-    QCOMPARE(editor.Frame()->Caption(), QString("Buy Script"));
-    QVERIFY(editor.Frame()->Fixed_Single());
-    QVERIFY(editor.isModal());
-    QCOMPARE(editor.size(), QSize(249, 481));
-    const QRect main = app_->Main()->geometry();
-    QCOMPARE(editor.pos(), QPoint(main.x() + main.width() / 2 - 249 / 2, main.y() + main.height() / 2 - 481 / 2));
+    CheckWindow(editor, "FRM_Buy", "Buy Script", QSize(249, 481));
 
     QCOMPARE(editor.LBL_Captions[4]->text(), QString("Total Cost:"));
     QCOMPARE(editor.LBL_Captions[0]->text(), QString("Primary Weapons:"));
@@ -317,19 +297,15 @@ class TestBuyEditor : public EditorTestCase {
     QFETCH(bool, key);
     QFETCH(QString, message);
     FillJunk(1);
-    const ScriptTable<10> before = model_->BuyScripts;
     model_->BuyEditIndex = 1;
     BuyEditor editor(*app_);
     if (!pistol.isEmpty()) Pick(editor.CMB_Pistol, pistol);
     if (!typedGun.isNull()) TypeInto(editor.CMB_Gun, typedGun);
     if (key) QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F5));
+    const ScriptDocument before = *model_;
 
     QVERIFY(Click(&editor, "CMD_Add"));
-    QCOMPARE(ui_.messages, std::vector<std::string>{message.toStdString()});
-    QCOMPARE(int(model_->BuyCount), 0);
-    QVERIFY(model_->BuyScripts == before);
-    QCOMPARE(ui_.listFills, 0);
-    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    CheckRefused(editor, before, message.toStdString());
 
     // Corrected, "Add" goes through.
     Pick(editor.CMB_Equipment[1], "Flashbang");
@@ -512,17 +488,13 @@ class TestBuyEditor : public EditorTestCase {
   // ------------------------------------------------------------ limits and cancel
 
   void addPastTheLastRowIsRefused() {
-    for (int r = 1; r <= 100; ++r) model_->BuyScripts(r, 2) = "K";
-    model_->BuyCount = 100;
-    model_->BuyEditIndex = 101;
+    FillTable(ScriptKind::Buy);
+    const ScriptDocument before = *model_;
     BuyEditor editor(*app_);
     Pick(editor.CMB_Gun, "UMP");
     QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F9));
     QVERIFY(Click(&editor, "CMD_Add"));
-    QCOMPARE(ui_.messages.back(), std::string("This script already holds 100 buy scripts, the most it can hold."));
-    QCOMPARE(int(model_->BuyCount), 100);
-    QCOMPARE(ui_.listFills, 0);
-    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    CheckRefused(editor, before, "This script already holds 100 buy scripts, the most it can hold.");
   }
 
   void cancelAndEscapeStoreNothing() {

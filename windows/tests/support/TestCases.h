@@ -13,7 +13,8 @@
 // program whose model has its catalogues and version, in a temporary folder
 // that is its program and game folder; the model reaches the fake user
 // interface ui_ unless the test calls MakeProgram(true) for the real windows.
-// Like DialogTestCase it must use up the actions it lines up.
+// Like DialogTestCase it must use up the actions it lines up. Its checks are
+// the ones every editor's tests make.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -21,12 +22,20 @@
 #include <QTest>
 #include <memory>
 
+#include <string>
+#include <vector>
+
 #include "App.h"
+#include "CatalogueList.h"
 #include "FakeUi.h"
 #include "KeyCaptureBox.h"
+#include "MainWindow.h"
 #include "Model.h"
 #include "ModalDriver.h"
 #include "QtText.h"
+#include "ScriptEditor.h"
+#include "WindowKit.h"
+#include "XpCanvas.h"
 
 namespace halvorn::windows::test {
 
@@ -89,6 +98,48 @@ class EditorTestCase : public QObject {
     if (!realWindows) model_->ui = &ui_;
   }
 
+  // For a test whose data gives a control's "name" and its "twips"
+  // rectangle: the control stands on a fresh editor's frame at that place.
+  template <class Editor>
+  void CheckDesignPlace() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    Editor editor(*app_);
+    QWidget* w = editor.template findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget(), static_cast<QWidget*>(editor.Frame()));
+    QCOMPARE(w->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  }
+
+  // The editor's name, caption, fixed frame, modality and size (pixels), and
+  // its place centred over the main window.
+  void CheckWindow(const ScriptEditor& editor, const QString& name, const QString& caption, QSize size) {
+    QCOMPARE(editor.objectName(), name);
+    QCOMPARE(editor.Frame()->Caption(), caption);
+    QVERIFY(editor.Frame()->Fixed_Single());
+    QVERIFY(editor.isModal());
+    QCOMPARE(editor.size(), size);
+    const QRect main = app_->Main()->geometry();
+    QCOMPARE(editor.pos(), QPoint(main.x() + main.width() / 2 - size.width() / 2,
+                                  main.y() + main.height() / 2 - size.height() / 2));
+  }
+
+  // After a refused "Add": `message` was the one thing shown, the document is
+  // as `before`, the main list was not rebuilt and the editor is not done.
+  void CheckRefused(const ScriptEditor& editor, const ScriptDocument& before, const std::string& message) {
+    QCOMPARE(ui_.messages, std::vector<std::string>{message});
+    QVERIFY(static_cast<const ScriptDocument&>(*model_) == before);
+    QCOMPARE(ui_.listFills, 0);
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+  }
+
+  // A kind's table holding 100 scripts, its edit position past the last.
+  void FillTable(ScriptKind kind) {
+    for (int r = 1; r <= kTableRows; ++r) model_->Key(kind, r) = "K";
+    model_->Count(kind) = kTableRows;
+    model_->EditIndex(kind) = kTableRows + 1;
+  }
+
  private slots:
   void initTestCase() { QuietWindowMaskWarnings(); }
   void init() {
@@ -113,6 +164,13 @@ inline bool Tap(KeyCaptureBox* box, int key, const QString& text = {}) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(box, &release);
   return QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
+}
+
+// Picks the entry of `list` that reads `text`; fails the test when none does.
+inline void Pick(CatalogueList* list, const QString& text) {
+  const int index = list->findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  list->SetListIndex(index);
 }
 
 }  // namespace halvorn::windows::test
