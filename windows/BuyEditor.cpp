@@ -218,8 +218,7 @@ void BuyEditor::CMD_Add_Click() {
     model().ShowMessage(kNothingChosenMessage);
     return;
   }
-  if (!KeyChosen()) return;
-  const int r = TakeRow();
+  const int r = RowForChosenKey();
   if (r == 0) return;
 
   ScriptTable<10>& row = model().BuyScripts;

@@ -142,6 +142,8 @@ int ScriptEditor::TakeRow() {
   return row;
 }
 
+int ScriptEditor::RowForChosenKey() { return KeyChosen() ? TakeRow() : 0; }
+
 std::string ScriptEditor::ChosenKey() const { return DocumentText(TXT_BindKey->text()); }
 
 void ScriptEditor::Finish() {

@@ -13,8 +13,9 @@
 // main window, key box disarmed) and puts the row's key into the box with
 // LoadKey() when EditsExistingRow(). Its "Add" (CMD_Add_Click) runs its own
 // checks in their order, KeyChosen() among them, then TakeRow() for the row
-// to write (refused past the table's last row), writes the cells and ends
-// with Finish() (main list rebuilt, dialog closed). "Cancel", Escape and the
+// to write (refused past the table's last row; RowForChosenKey() makes both
+// steps when the key check is the last one), writes the cells and ends with
+// Finish() (main list rebuilt, dialog closed). "Cancel", Escape and the
 // window system's close only close the dialog.
 //
 // Text from the controls goes into the document through DocumentText() and
@@ -97,6 +98,9 @@ class ScriptEditor : public FramedDialog {
   // past the count. 0, after the table-full message and with nothing changed,
   // when it lies past the table's last row.
   int TakeRow();
+  // KeyChosen(), then TakeRow(): the row to write, or 0 after the message of
+  // the first that fails.
+  int RowForChosenKey();
   // The key box's text for the document.
   std::string ChosenKey() const;
   // Rebuilds the main list and closes the dialog.
