@@ -10,10 +10,12 @@
 #include "Artwork.h"
 #include "BindListing.h"
 #include "BuyEditor.h"
+#include "ChatEditor.h"
 #include "Fonts.h"
 #include "Geometry.h"
 #include "LoadDialog.h"
 #include "QtText.h"
+#include "RadioEditor.h"
 #include "ReportListView.h"
 #include "SaveAsDialog.h"
 #include "XpCanvas.h"
@@ -252,8 +254,8 @@ void OpenEditor(App& app) {
 void MainWindow::ShowEditor(ScriptKind kind) {
   switch (kind) {
     case ScriptKind::Buy: OpenEditor<BuyEditor>(app_); break;
-    case ScriptKind::Radio: break;      // its editor comes later
-    case ScriptKind::Chat: break;       // its editor comes later
+    case ScriptKind::Radio: OpenEditor<RadioEditor>(app_); break;
+    case ScriptKind::Chat: OpenEditor<ChatEditor>(app_); break;
     case ScriptKind::Specialty: break;  // its editor comes later
     case ScriptKind::Custom: break;     // its editor comes later
   }

@@ -293,6 +293,8 @@ class TestMainWindow : public QObject {
   // The editor each kind opens, by its window name; "" while a kind has none.
   static QString EditorOf(const QString& kind) {
     if (kind == "Buy") return "FRM_Buy";
+    if (kind == "Radio") return "FRM_Radio";
+    if (kind == "Chat") return "FRM_Chat";
     return {};
   }
 
