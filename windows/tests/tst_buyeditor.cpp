@@ -501,24 +501,10 @@ class TestBuyEditor : public EditorTestCase {
     FillJunk(1);
     model_->BuyCount = 1;
     model_->BuyEditIndex = 1;
-    const ScriptTable<10> before = model_->BuyScripts;
-    {
-      BuyEditor editor(*app_);
+    CheckCancelAndEscape<BuyEditor>([](BuyEditor& editor) -> QWidget* {
       Pick(editor.CMB_Gun, "UMP");
-      QVERIFY(Click(&editor, "CMD_Cancel"));
-      QCOMPARE(editor.result(), int(QDialog::Rejected));
-    }
-    {
-      BuyEditor editor(*app_);
-      editor.show();
-      Pick(editor.CMB_Gun, "UMP");
-      editor.CMB_Gun->setFocus();
-      QTest::keyClick(editor.CMB_Gun, Qt::Key_Escape);
-      QVERIFY(!editor.isVisible());
-    }
-    QVERIFY(model_->BuyScripts == before);
-    QCOMPARE(int(model_->BuyCount), 1);
-    QCOMPARE(ui_.listFills, 0);
+      return editor.CMB_Gun;
+    });
   }
 
   // ------------------------------------------------------------ from the main window

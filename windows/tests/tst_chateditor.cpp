@@ -307,25 +307,11 @@ class TestChatEditor : public EditorTestCase {
     SetRow(model_->ChatScripts, 1, {"gg", "G", "Team"});
     model_->ChatCount = 1;
     model_->ChatEditIndex = 1;
-    const ScriptTable<3> before = model_->ChatScripts;
-    {
-      ChatEditor editor(*app_);
+    CheckCancelAndEscape<ChatEditor>([](ChatEditor& editor) -> QWidget* {
       QTest::keyClicks(editor.TXT_Message, " wp");
       editor.OPT_SayTo[0]->click();
-      QVERIFY(Click(&editor, "CMD_Cancel"));
-      QCOMPARE(editor.result(), int(QDialog::Rejected));
-    }
-    {
-      ChatEditor editor(*app_);
-      editor.show();
-      editor.TXT_Message->setFocus();
-      QTest::keyClicks(editor.TXT_Message, " wp");
-      QTest::keyClick(editor.TXT_Message, Qt::Key_Escape);
-      QVERIFY(!editor.isVisible());
-    }
-    QVERIFY(model_->ChatScripts == before);
-    QCOMPARE(int(model_->ChatCount), 1);
-    QCOMPARE(ui_.listFills, 0);
+      return editor.TXT_Message;
+    });
   }
 
   // ------------------------------------------------------------ from the main window

@@ -249,24 +249,10 @@ class TestRadioEditor : public EditorTestCase {
     SetRow(model_->RadioScripts, 1, {"11-Cover Me", "F5"});
     model_->RadioCount = 1;
     model_->RadioEditIndex = 1;
-    const ScriptTable<2> before = model_->RadioScripts;
-    {
-      RadioEditor editor(*app_);
+    CheckCancelAndEscape<RadioEditor>([](RadioEditor& editor) -> QWidget* {
       Pick(editor.CMB_List, "Negative");
-      QVERIFY(Click(&editor, "CMD_Cancel"));
-      QCOMPARE(editor.result(), int(QDialog::Rejected));
-    }
-    {
-      RadioEditor editor(*app_);
-      editor.show();
-      Pick(editor.CMB_List, "Negative");
-      editor.CMB_List->setFocus();
-      QTest::keyClick(editor.CMB_List, Qt::Key_Escape);
-      QVERIFY(!editor.isVisible());
-    }
-    QVERIFY(model_->RadioScripts == before);
-    QCOMPARE(int(model_->RadioCount), 1);
-    QCOMPARE(ui_.listFills, 0);
+      return editor.CMB_List;
+    });
   }
 
   // ------------------------------------------------------------ from the main window

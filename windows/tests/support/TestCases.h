@@ -20,8 +20,8 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
-
 #include <string>
 #include <vector>
 
@@ -131,6 +131,30 @@ class EditorTestCase : public QObject {
     QVERIFY(static_cast<const ScriptDocument&>(*model_) == before);
     QCOMPARE(ui_.listFills, 0);
     QCOMPARE(editor.result(), int(QDialog::Rejected));
+  }
+
+  // "Cancel", and Escape in the control that `change` returns, each close a
+  // fresh Editor after `change` has changed its form: nothing is stored and
+  // the main list is not rebuilt.
+  template <class Editor>
+  void CheckCancelAndEscape(const std::function<QWidget*(Editor&)>& change) {
+    const ScriptDocument before = *model_;
+    {
+      Editor editor(*app_);
+      change(editor);
+      QVERIFY(Click(&editor, QStringLiteral("CMD_Cancel")));
+      QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
+    {
+      Editor editor(*app_);
+      editor.show();
+      QWidget* focus = change(editor);
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+      QVERIFY(!editor.isVisible());
+    }
+    QVERIFY(static_cast<const ScriptDocument&>(*model_) == before);
+    QCOMPARE(ui_.listFills, 0);
   }
 
   // A kind's table holding 100 scripts, its edit position past the last.
