@@ -11,6 +11,7 @@
 #include "BindListing.h"
 #include "BuyEditor.h"
 #include "ChatEditor.h"
+#include "CustomEditor.h"
 #include "Fonts.h"
 #include "Geometry.h"
 #include "LoadDialog.h"
@@ -18,6 +19,7 @@
 #include "RadioEditor.h"
 #include "ReportListView.h"
 #include "SaveAsDialog.h"
+#include "SpecialtyEditor.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 #include "XpTopButtons.h"
@@ -256,8 +258,8 @@ void MainWindow::ShowEditor(ScriptKind kind) {
     case ScriptKind::Buy: OpenEditor<BuyEditor>(app_); break;
     case ScriptKind::Radio: OpenEditor<RadioEditor>(app_); break;
     case ScriptKind::Chat: OpenEditor<ChatEditor>(app_); break;
-    case ScriptKind::Specialty: break;  // its editor comes later
-    case ScriptKind::Custom: break;     // its editor comes later
+    case ScriptKind::Specialty: OpenEditor<SpecialtyEditor>(app_); break;
+    case ScriptKind::Custom: OpenEditor<CustomEditor>(app_); break;
   }
 }
 

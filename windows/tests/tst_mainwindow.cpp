@@ -295,6 +295,8 @@ class TestMainWindow : public QObject {
     if (kind == "Buy") return "FRM_Buy";
     if (kind == "Radio") return "FRM_Radio";
     if (kind == "Chat") return "FRM_Chat";
+    if (kind == "Specialty") return "FRM_Special";
+    if (kind == "Custom") return "FRM_Custom";
     return {};
   }
 

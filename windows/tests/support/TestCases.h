@@ -98,6 +98,15 @@ class EditorTestCase : public QObject {
     if (!realWindows) model_->ui = &ui_;
   }
 
+  // The program with its real windows and the main window shown; nullptr
+  // when the main window did not come up.
+  MainWindow* ShowRealMainWindow() {
+    MakeProgram(true);
+    MainWindow* main = app_->Main();
+    main->show();
+    return QTest::qWaitForWindowExposed(main) ? main : nullptr;
+  }
+
   // For a test whose data gives a control's "name" and its "twips"
   // rectangle: the control stands on a fresh editor's frame at that place.
   template <class Editor>
