@@ -1,8 +1,10 @@
 #include "CatalogueList.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "WindowKit.h"
 
@@ -74,6 +76,15 @@ bool CatalogueList::PickText(const QString& text) {
   const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   SetListIndex(index);
   return index >= 0;
+}
+
+void CatalogueList::showPopup() {
+  QAbstractItemView* list = view();
+  list->setTextElideMode(Qt::ElideNone);
+  int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+  if (count() > maxVisibleItems()) width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  list->setMinimumWidth(width);
+  QComboBox::showPopup();
 }
 
 void CatalogueList::keyPressEvent(QKeyEvent* event) {

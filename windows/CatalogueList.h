@@ -10,6 +10,9 @@
 // - Typing::Discarded: the field takes no typed character (nor a paste); the
 //   text changes only by picking an entry.
 //
+// The open list is at least as wide as its longest entry, so no entry is cut
+// short.
+//
 // Click is raised whenever the picked entry changes, by the user or by code,
 // and when the user picks an entry again (which puts its text back into the
 // field after typing). Typing raises nothing.
@@ -40,6 +43,8 @@ class CatalogueList : public QComboBox {
   // Picks the first entry whose text equals `text` exactly. When none does,
   // nothing is picked and the design text shows. Returns whether one did.
   bool PickText(const QString& text);
+
+  void showPopup() override;
 
  signals:
   void Click();

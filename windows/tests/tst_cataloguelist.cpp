@@ -1,5 +1,7 @@
 // The editors' drop-down lists: the design text, picking by code and by the
-// user, when Click is raised, and what typing may and may not do.
+// user, when Click is raised, what typing may and may not do, and the width
+// of the open list.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -105,6 +107,21 @@ class TestCatalogueList : public QObject {
     // Picking still works.
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->Text(), QString("Cover Me"));
+  }
+
+  // The open list shows its longest entry whole, even in a narrow list.
+  void openListFitsItsLongestEntry() {
+    CatalogueList* list = Make(CatalogueList::Typing::Discarded);
+    list->AddEntries({"Quick-Change Weapon Script (Secondary)"});
+    list->setGeometry(10, 10, 60, 21);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const int longest = view->sizeHintForIndex(view->model()->index(3, 0)).width();
+    QVERIFY2(view->viewport()->width() >= longest,
+             qPrintable(QString("%1 < %2").arg(view->viewport()->width()).arg(longest)));
+    QCOMPARE(view->textElideMode(), Qt::ElideNone);
+    list->hidePopup();
   }
 };
 
