@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Codepage.h"
 
@@ -18,6 +18,19 @@ namespace {
 std::string FsPath(const std::string& path) { return platform::Cp1252ToUtf8(path); }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+
+// A file opened for reading: a descriptor, or -1 when it cannot be opened or
+// is a folder. `st` receives what the file system tells of it.
+int OpenForReading(const std::string& fsPath, struct stat& st) {
+  const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 std::string FolderOf(const std::string& fsPath) {
   const auto slash = fsPath.find_last_of('/');
@@ -46,6 +59,9 @@ bool TextFile::Open(const std::string& path, Mode mode) {
     if (!all) return false;
     data_ = std::move(*all);
     pos_ = 0;
+    cr_ = ByteFinder('\r');
+    lf_ = ByteFinder('\n');
+    comma_ = ByteFinder(',');
     mode_ = mode;
     return true;
   }
@@ -119,50 +135,76 @@ void TextFile::ConsumeLineEnd() {
   }
 }
 
-std::optional<std::string> TextFile::ReadField() {
+std::size_t TextFile::ByteFinder::Find(std::string_view data, std::size_t from) {
+  if (known_ && at_ >= from) return at_;
+  const void* hit = from < data.size() ? std::memchr(data.data() + from, byte_, data.size() - from) : nullptr;
+  at_ = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data.data()) : data.size();
+  known_ = true;
+  return at_;
+}
+
+std::size_t TextFile::LineEndFrom(std::size_t from) {
+  const std::string_view data(data_);
+  return std::min(cr_.Find(data, from), lf_.Find(data, from));
+}
+
+std::size_t TextFile::FieldEndFrom(std::size_t from) {
+  return std::min(LineEndFrom(from), comma_.Find(data_, from));
+}
+
+std::optional<std::string_view> TextFile::ReadFieldView() {
   if (mode_ != Mode::Read || pos_ >= data_.size()) return std::nullopt;
-  std::string field;
-  if (data_[pos_] == '"') {
+  const std::string_view data(data_);
+  if (data[pos_] == '"') {
     const std::size_t start = pos_ + 1;
-    const std::size_t close = data_.find('"', start);
-    if (close == std::string::npos) {
-      field = data_.substr(start);
-      pos_ = data_.size();
-      return field;
+    const std::size_t close = data.find('"', start);
+    if (close == std::string_view::npos) {
+      pos_ = data.size();
+      return data.substr(start);
     }
-    field = data_.substr(start, close - start);
     pos_ = close + 1;
-    if (pos_ < data_.size()) {
-      if (data_[pos_] == ',') ++pos_;
-      else if (IsLineEnd(data_[pos_])) ConsumeLineEnd();
+    if (pos_ < data.size()) {
+      if (data[pos_] == ',') ++pos_;
+      else if (IsLineEnd(data[pos_])) ConsumeLineEnd();
     }
-    return field;
+    return data.substr(start, close - start);
   }
-  std::size_t end = pos_;
-  while (end < data_.size() && data_[end] != ',' && !IsLineEnd(data_[end])) ++end;
-  field = data_.substr(pos_, end - pos_);
+  const std::size_t start = pos_;
+  const std::size_t end = FieldEndFrom(start);
   pos_ = end;
-  if (pos_ < data_.size()) {
-    if (data_[pos_] == ',') ++pos_;
+  if (pos_ < data.size()) {
+    if (data[pos_] == ',') ++pos_;
     else ConsumeLineEnd();
   }
-  return field;
+  return data.substr(start, end - start);
+}
+
+std::optional<std::string> TextFile::ReadField() {
+  auto field = ReadFieldView();
+  if (!field) return std::nullopt;
+  return std::string(*field);
 }
 
 std::optional<int16_t> TextFile::ReadInt16() {
-  auto field = ReadField();
+  auto field = ReadFieldView();
   if (!field) return std::nullopt;
   return ParseInt16(*field);
 }
 
-std::optional<std::string> TextFile::ReadLine() {
+std::optional<std::string_view> TextFile::ReadLineView() {
   if (mode_ != Mode::Read || pos_ >= data_.size()) return std::nullopt;
-  std::size_t end = pos_;
-  while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
-  std::string line = data_.substr(pos_, end - pos_);
+  const std::string_view data(data_);
+  const std::size_t start = pos_;
+  const std::size_t end = LineEndFrom(start);
   pos_ = end;
   ConsumeLineEnd();
-  return line;
+  return data.substr(start, end - start);
+}
+
+std::optional<std::string> TextFile::ReadLine() {
+  auto line = ReadLineView();
+  if (!line) return std::nullopt;
+  return std::string(*line);
 }
 
 bool TextFile::Eof() const { return mode_ != Mode::Read || pos_ >= data_.size(); }
@@ -184,15 +226,39 @@ std::optional<std::string> TextFile::ReadAll(const std::string& path) {
   const std::string fs = FsPath(path);
   if (fs.empty()) return std::nullopt;
   struct stat st {};
-  if (::stat(fs.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(fs, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const int fd = OpenForReading(fs, st);
+  if (fd < 0) return std::nullopt;
+  // Room for the whole file and one byte more, so one read takes all of it
+  // and the next one finds the end; a file that grows meanwhile (or has no
+  // size to tell) is read on until its end.
+  std::string data;
+  data.resize(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(got);
   return data;
 }
 
-bool TextFile::CanRead(const std::string& path) { return ReadAll(path).has_value(); }
+bool TextFile::CanRead(const std::string& path) {
+  const std::string fs = FsPath(path);
+  if (fs.empty()) return false;
+  struct stat st {};
+  const int fd = OpenForReading(fs, st);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
 
 bool TextFile::Exists(const std::string& path) {
   std::error_code ec;

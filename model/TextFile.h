@@ -47,6 +47,12 @@ class TextFile {
   std::optional<int16_t> ReadInt16();
   // The rest of the current line, whole, whatever commas or quotes it holds.
   std::optional<std::string> ReadLine();
+  // The same, as views into the file's bytes held by this object: valid
+  // until the file is closed or opened again. A field is always one run of
+  // the file's bytes (a quoted field without its quotes), so nothing is
+  // copied.
+  std::optional<std::string_view> ReadFieldView();
+  std::optional<std::string_view> ReadLineView();
   // True when nothing is left to read.
   bool Eof() const;
 
@@ -60,9 +66,10 @@ class TextFile {
   // nothing and returns true.
   bool Close();
 
-  // Reads a whole file's bytes; no value when it cannot be read.
+  // Reads a whole file's bytes, in one read of the file's size; no value
+  // when it cannot be read.
   static std::optional<std::string> ReadAll(const std::string& path);
-  // True when the file can be opened for reading.
+  // True when the file can be opened for reading (nothing is read).
   static bool CanRead(const std::string& path);
   // True when anything (a file or a folder) stands at `path`.
   static bool Exists(const std::string& path);
@@ -73,12 +80,34 @@ class TextFile {
   static std::optional<int16_t> ParseInt16(std::string_view text);
 
  private:
+  // Finds one byte value in the file's bytes with memchr and remembers where,
+  // so each kind of byte is searched for once from the start to the end of
+  // the file, however the reading moves on.
+  class ByteFinder {
+   public:
+    explicit ByteFinder(char byte = '\0') : byte_(byte) {}
+    // Where the first such byte at or after `from` stands; data.size() when
+    // there is none.
+    std::size_t Find(std::string_view data, std::size_t from);
+
+   private:
+    char byte_;
+    std::size_t at_ = 0;
+    bool known_ = false;
+  };
+
   void ConsumeLineEnd();
+  // Where the line (or field) that starts at `from` ends.
+  std::size_t LineEndFrom(std::size_t from);
+  std::size_t FieldEndFrom(std::size_t from);
 
   std::optional<Mode> mode_;
   // reading
   std::string data_;
   std::size_t pos_ = 0;
+  ByteFinder cr_{'\r'};
+  ByteFinder lf_{'\n'};
+  ByteFinder comma_{','};
   // writing
   std::FILE* out_ = nullptr;
   std::string target_;  // file system path (UTF-8) of the Write target
