@@ -5,13 +5,16 @@
 // are skipped). Lines are read whole, so a chat message or custom line that
 // holds a comma or starts with a double quote comes back as it was written.
 //
-// The file is read into a copy of the document, which replaces the document
-// only when the whole file has been read. Anything unexpected (a short line,
+// The file is read into tables of its own, which take the place of the
+// document's rows only when the whole file has been read; rows above the new
+// counts keep what they held. Anything unexpected (a short line,
 // a count that is not three digits or above 100, a custom script of more than
 // 97 lines, a specialty number of 000 or above 100, the file ending early)
 // abandons the load with one message and leaves the document as it was.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +42,50 @@ constexpr int kEquipmentColumns = 5;  // columns 6 to 10
 // Weapon catalogue entries in use, radio catalogue entries in use.
 constexpr int kWeaponEntries = 24;
 constexpr int kRadioEntries = 21;
+
+// The rows of one kind as a file gives them, rows numbered from 1 like the
+// document's tables. They start empty.
+template <int Columns>
+class ReadTable {
+ public:
+  void SetRows(int rows) { cells_.assign(static_cast<std::size_t>(rows) * Columns, std::string()); }
+  int Rows() const { return static_cast<int>(cells_.size() / Columns); }
+  std::string& operator()(int row, int column) {
+    return cells_[static_cast<std::size_t>(row - 1) * Columns + static_cast<std::size_t>(column - 1)];
+  }
+
+  // Hands every row over to rows 1.. of `table`, all columns of each.
+  void MoveInto(ScriptTable<Columns>& table) {
+    for (int r = 1; r <= Rows(); ++r)
+      for (int c = 1; c <= Columns; ++c) table(r, c).swap((*this)(r, c));
+  }
+
+ private:
+  std::vector<std::string> cells_;
+};
+
+// A whole file's worth of the five tables.
+struct ReadDocument {
+  ReadTable<10> BuyScripts;
+  ReadTable<2> RadioScripts;
+  ReadTable<3> ChatScripts;
+  ReadTable<2> SpecialScripts;
+  ReadTable<100> CustomScripts;
+
+  // The document takes the counts and rows; nothing else of it changes.
+  void MoveInto(ScriptDocument& doc) {
+    doc.BuyCount = static_cast<int16_t>(BuyScripts.Rows());
+    doc.RadioCount = static_cast<int16_t>(RadioScripts.Rows());
+    doc.ChatCount = static_cast<int16_t>(ChatScripts.Rows());
+    doc.SpecialCount = static_cast<int16_t>(SpecialScripts.Rows());
+    doc.CustomCount = static_cast<int16_t>(CustomScripts.Rows());
+    BuyScripts.MoveInto(doc.BuyScripts);
+    RadioScripts.MoveInto(doc.RadioScripts);
+    ChatScripts.MoveInto(doc.ChatScripts);
+    SpecialScripts.MoveInto(doc.SpecialScripts);
+    CustomScripts.MoveInto(doc.CustomScripts);
+  }
+};
 
 // Thrown inside the reader; LoadScriptFile turns it into the one message.
 struct BadScriptFile {};
@@ -79,6 +126,37 @@ int DigitAfterLast(std::string_view text, std::string_view part) {
   return digit;
 }
 
+// The value of a two-digit code, or -1 when `code` is no such code.
+int CodeValue(std::string_view code) {
+  if (code.size() != 2 || code[0] < '0' || code[0] > '9' || code[1] < '0' || code[1] > '9') return -1;
+  return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+// What a buy alias line names: how often "gun" stands before each two-digit
+// code, and how often "ammo1" and "ammo2" stand in it. One walk over the
+// line answers every question of the reader.
+class BuyPieces {
+ public:
+  explicit BuyPieces(std::string_view line) {
+    for (std::size_t at = line.find("gun"); at != std::string_view::npos; at = line.find("gun", at + 3)) {
+      const int code = CodeValue(line.substr(at + 3, 2));
+      if (code >= 0) ++guns_[static_cast<std::size_t>(code)];
+    }
+    ammo1_ = Occurrences(line, "ammo1");
+    ammo2_ = Occurrences(line, "ammo2");
+  }
+
+  // The times "gun" & code stands in the line.
+  int Guns(std::string_view code) const { return guns_[static_cast<std::size_t>(CodeValue(code))]; }
+  int Ammo1() const { return ammo1_; }
+  int Ammo2() const { return ammo2_; }
+
+ private:
+  std::array<int, 100> guns_{};
+  int ammo1_ = 0;
+  int ammo2_ = 0;
+};
+
 // Keys as the key-capture box gives them: the file's "<" is the comma key,
 // single letters are upper case.
 void KeyFromFileForm(std::string& key) {
@@ -87,11 +165,11 @@ void KeyFromFileForm(std::string& key) {
 
 class Reader {
  public:
-  Reader(const Model& model, ScriptDocument& doc, TextFile& file) : model_(model), doc_(doc), file_(file) {}
+  Reader(const Model& model, ReadDocument& doc, TextFile& file) : model_(model), doc_(doc), file_(file) {}
 
   void ReadAll() {
-    const std::string first = Line();
-    if (first.compare(0, kFirstLineStart.size(), kFirstLineStart) != 0) Fail();
+    const std::string_view first = Line();
+    if (!first.starts_with(kFirstLineStart)) Fail();
     Line();  // credit
     Line();  // home page
     Line();  // empty
@@ -100,29 +178,37 @@ class Reader {
     ReadChat();
     ReadSpecialty();
     ReadCustom();
-    for (ScriptKind kind : kAllKinds) {
-      for (int r = 1; r <= doc_.Count(kind); ++r) KeyFromFileForm(doc_.Key(kind, r));
-    }
+    KeysFromFileForm(doc_.BuyScripts);
+    KeysFromFileForm(doc_.RadioScripts);
+    KeysFromFileForm(doc_.ChatScripts);
+    KeysFromFileForm(doc_.SpecialScripts);
+    KeysFromFileForm(doc_.CustomScripts);
   }
 
  private:
-  std::string Line() {
-    auto line = file_.ReadLine();
+  // The next line, valid while the file stays open.
+  std::string_view Line() {
+    const auto line = file_.ReadLineView();
     if (!line) Fail();
-    return std::move(*line);
+    return *line;
+  }
+
+  template <int Columns>
+  static void KeysFromFileForm(ReadTable<Columns>& table) {
+    for (int r = 1; r <= table.Rows(); ++r) KeyFromFileForm(table(r, 2));
   }
 
   // A section header is its title and the count as three digits, 0 to 100.
-  int16_t SectionCount(std::string_view title) {
-    const std::string header = Line();
-    if (header.size() != title.size() + 3 || header.compare(0, title.size(), title) != 0) Fail();
-    const int count = ThreeDigits(std::string_view(header).substr(title.size()));
+  int SectionCount(std::string_view title) {
+    const std::string_view header = Line();
+    if (header.size() != title.size() + 3 || !header.starts_with(title)) Fail();
+    const int count = ThreeDigits(header.substr(title.size()));
     if (count > kTableRows) Fail();
-    return static_cast<int16_t>(count);
+    return count;
   }
 
   // The section's empty line, then its header.
-  int16_t NextSectionCount(std::string_view title) {
+  int NextSectionCount(std::string_view title) {
     Line();
     return SectionCount(title);
   }
@@ -130,45 +216,49 @@ class Reader {
   // The key of a bind line: the text between its first two double quotes.
   // A bind line without a closing quote gives no key.
   std::string BindKey() {
-    const std::string line = Line();
-    if (line.compare(0, kBindStart.size(), kBindStart) != 0) Fail();
-    const std::string rest = line.substr(kBindStart.size());
+    const std::string_view line = Line();
+    if (!line.starts_with(kBindStart)) Fail();
+    const std::string_view rest = line.substr(kBindStart.size());
     const std::size_t quote = rest.find('"');
-    return quote == std::string::npos ? std::string() : rest.substr(0, quote);
+    return quote == std::string_view::npos ? std::string() : std::string(rest.substr(0, quote));
   }
 
   // The full weapon catalogue text of a code; the code itself when the
   // catalogue does not know it.
-  std::string WeaponText(const std::string& code) const {
-    for (int i = 1; i <= kWeaponEntries; ++i) {
-      if (CatalogueCode(model_.WeaponCatalogue[static_cast<std::size_t>(i)]) == code)
-        return model_.WeaponCatalogue[static_cast<std::size_t>(i)];
+  std::string WeaponText(const std::string& code) {
+    if (!weaponsByCode_) {
+      weaponsByCode_.emplace();
+      for (int i = kWeaponEntries; i >= 1; --i) {  // the first entry of a code wins
+        const std::string& entry = model_.WeaponCatalogue[static_cast<std::size_t>(i)];
+        const int value = CodeValue(std::string_view(entry).substr(0, 2));
+        if (value >= 0) (*weaponsByCode_)[static_cast<std::size_t>(value)] = &entry;
+      }
     }
-    return code;
+    const int value = CodeValue(code);
+    const std::string* entry = value >= 0 ? (*weaponsByCode_)[static_cast<std::size_t>(value)] : nullptr;
+    return entry ? *entry : code;
   }
 
   void ReadBuy() {
-    doc_.BuyCount = SectionCount("// Buy Scripts -");
+    auto& t = doc_.BuyScripts;
+    t.SetRows(SectionCount("// Buy Scripts -"));
     for (int i = 0; i < 26; ++i) Line();  // the fixed buy aliases
-    for (int r = 1; r <= doc_.BuyCount; ++r) {
-      const std::string alias = Line();
-      auto& t = doc_.BuyScripts;
-      t.ClearRow(r);
+    for (int r = 1; r <= t.Rows(); ++r) {
+      const BuyPieces alias(Line());
       for (const char* code : kPistolCodes) {
-        if (Contains(alias, std::string("gun") + code)) t(r, 4) = code;
+        if (alias.Guns(code) > 0) t(r, 4) = code;
       }
       for (const char* code : kPrimaryCodes) {
-        if (Contains(alias, std::string("gun") + code)) t(r, 1) = code;
+        if (alias.Guns(code) > 0) t(r, 1) = code;
       }
       // Equipment in catalogue order, an item bought twice kept twice, as
       // many as the five columns hold.
       int column = 6;
       for (const char* code : kEquipmentCodes) {
-        for (int n = Occurrences(alias, std::string("gun") + code); n > 0 && column < 6 + kEquipmentColumns; --n)
-          t(r, column++) = code;
+        for (int n = alias.Guns(code); n > 0 && column < 6 + kEquipmentColumns; --n) t(r, column++) = code;
       }
-      t(r, 3) = std::to_string(Occurrences(alias, "ammo1"));
-      t(r, 5) = std::to_string(Occurrences(alias, "ammo2"));
+      t(r, 3) = std::to_string(alias.Ammo1());
+      t(r, 5) = std::to_string(alias.Ammo2());
       for (int c : {1, 4, 6, 7, 8, 9, 10}) {
         if (!t(r, c).empty()) t(r, c) = WeaponText(t(r, c));
       }
@@ -177,11 +267,10 @@ class Reader {
   }
 
   void ReadRadio() {
-    doc_.RadioCount = NextSectionCount("// Radio Scripts -");
-    for (int r = 1; r <= doc_.RadioCount; ++r) {
-      const std::string alias = Line();
-      auto& t = doc_.RadioScripts;
-      t.ClearRow(r);
+    auto& t = doc_.RadioScripts;
+    t.SetRows(NextSectionCount("// Radio Scripts -"));
+    for (int r = 1; r <= t.Rows(); ++r) {
+      const std::string_view alias = Line();
       // The alias name ("radio" and the row number) comes first, the radio
       // command of the body last; the last one of each counts.
       const int menu = DigitAfterLast(alias, "radio");
@@ -196,18 +285,17 @@ class Reader {
   }
 
   void ReadChat() {
-    doc_.ChatCount = NextSectionCount("// Chat Scripts -");
-    for (int r = 1; r <= doc_.ChatCount; ++r) {
-      const std::string alias = Line();
+    auto& t = doc_.ChatScripts;
+    t.SetRows(NextSectionCount("// Chat Scripts -"));
+    for (int r = 1; r <= t.Rows(); ++r) {
+      const std::string_view alias = Line();
       if (alias.empty()) Fail();
-      auto& t = doc_.ChatScripts;
-      t.ClearRow(r);
       // The body runs from the first double quote to the closing one at the
       // end of the line; it starts with the say command, the rest is the
       // message, whatever it holds.
-      const std::string trimmed = alias.substr(0, alias.size() - 1);
+      const std::string_view trimmed = alias.substr(0, alias.size() - 1);
       const std::size_t open = trimmed.find('"');
-      const std::string body = open == std::string::npos ? std::string() : trimmed.substr(open + 1);
+      const std::string_view body = open == std::string_view::npos ? std::string_view() : trimmed.substr(open + 1);
       if (body.starts_with("say_team ")) {
         t(r, 3) = "Team";
         t(r, 1) = body.substr(9);
@@ -220,45 +308,43 @@ class Reader {
         const std::string_view say = team ? "say_team " : "say ";
         t(r, 3) = team ? "Team" : "All";
         const std::size_t at = trimmed.rfind(say);
-        if (at != std::string::npos) t(r, 1) = trimmed.substr(at + say.size());
+        if (at != std::string_view::npos) t(r, 1) = trimmed.substr(at + say.size());
       }
       t(r, 2) = BindKey();
     }
   }
 
   void ReadSpecialty() {
-    doc_.SpecialCount = NextSectionCount("// Specialty Scripts -");
-    for (int r = 1; r <= doc_.SpecialCount; ++r) {
-      auto& t = doc_.SpecialScripts;
-      t.ClearRow(r);
+    auto& t = doc_.SpecialScripts;
+    t.SetRows(NextSectionCount("// Specialty Scripts -"));
+    for (int r = 1; r <= t.Rows(); ++r) {
       // Skip the specialty's alias lines up to its bind line; a comment line
       // here means the next section has begun.
-      std::string line = Line();
+      std::string_view line = Line();
       while (!line.starts_with("bind ")) {
         if (line.starts_with("//")) Fail();
         line = Line();
       }
       // bind "<key>" "<target>", the target ending with the three digits of
       // the specialty number.
-      const std::string rest = line.size() > 6 ? line.substr(6) : std::string();
+      const std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
       if (rest.size() < 4) Fail();
       const std::size_t quote = rest.find('"');
-      t(r, 2) = quote == std::string::npos ? rest : rest.substr(0, quote);
-      const int number = ThreeDigits(std::string_view(rest).substr(rest.size() - 4, 3));
+      t(r, 2) = quote == std::string_view::npos ? rest : rest.substr(0, quote);
+      const int number = ThreeDigits(rest.substr(rest.size() - 4, 3));
       if (number < 1 || number > kTableRows) Fail();
       t(r, 1) = model_.SpecialCatalogue[static_cast<std::size_t>(number)];  // empty past the catalogue
     }
   }
 
   void ReadCustom() {
-    doc_.CustomCount = NextSectionCount("// Custom Scripts -");
-    for (int r = 1; r <= doc_.CustomCount; ++r) {
+    auto& t = doc_.CustomScripts;
+    t.SetRows(NextSectionCount("// Custom Scripts -"));
+    for (int r = 1; r <= t.Rows(); ++r) {
       // "// <name> -<nnn>"
-      const std::string comment = Line();
+      const std::string_view comment = Line();
       if (comment.size() < 8) Fail();
-      auto& t = doc_.CustomScripts;
-      t.ClearRow(r);
-      const std::string count = comment.substr(comment.size() - 3);
+      const std::string_view count = comment.substr(comment.size() - 3);
       const int lines = ThreeDigits(count);
       if (lines > kMaxCustomLines) Fail();
       t(r, 3) = count;
@@ -269,20 +355,23 @@ class Reader {
   }
 
   const Model& model_;
-  ScriptDocument& doc_;
+  ReadDocument& doc_;
   TextFile& file_;
+  // The weapon catalogue's entries by their codes' values, made when first
+  // needed.
+  std::optional<std::array<const std::string*, 100>> weaponsByCode_;
 };
 
 }  // namespace
 
 bool Model::LoadScriptFile() {
-  ScriptDocument scratch = *this;
+  ReadDocument read;
   bool ok = false;
   if (!ScriptFileName.empty()) {
     TextFile file;
     if (file.Open(CstrikePath + ScriptFileName, TextFile::Mode::Read)) {
       try {
-        Reader(*this, scratch, file).ReadAll();
+        Reader(*this, read, file).ReadAll();
         ok = true;
       } catch (const BadScriptFile&) {
         ok = false;
@@ -294,7 +383,7 @@ bool Model::LoadScriptFile() {
     ShowMessage(kLoadFailed);
     return false;
   }
-  static_cast<ScriptDocument&>(*this) = std::move(scratch);
+  read.MoveInto(*this);
   RefreshList();
   if (ui != nullptr) ui->CloseLoadDialog();
   return true;
