@@ -1,5 +1,6 @@
 #include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "Model.h"
 #include "TextCase.h"
@@ -14,24 +15,14 @@ constexpr const char* kExecuteFailed =
 constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
-// Every field of a file; no value when it cannot be read.
-std::optional<std::vector<std::string>> ReadFields(const std::string& path) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
-  std::vector<std::string> fields;
-  while (auto field = file.ReadField()) fields.push_back(std::move(*field));
-  file.Close();
-  return fields;
-}
-
 // Whether a file holds `line` as one whole field, letter case aside. No
 // value when the file cannot be read.
 std::optional<bool> HasLink(const std::string& path, const std::string& line) {
-  const auto fields = ReadFields(path);
-  if (!fields) return std::nullopt;
+  TextFile file;
+  if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
   const std::string wanted = Lower1252(line);
-  for (const auto& field : *fields)
-    if (Lower1252(field) == wanted) return true;
+  while (const auto field = file.ReadFieldView())
+    if (field->size() == wanted.size() && Lower1252(std::string(*field)) == wanted) return true;
   return false;
 }
 
@@ -92,27 +83,25 @@ void Model::ReadConfigBinds() {
   TextFile file;
   if (!file.Open(CstrikePath + "config.cfg", TextFile::Mode::Read)) return;
 
-  // The fields of the file, with every cut comma-key line mended back into
-  // one field: the blank between the quotes is dropped and the command kept.
-  std::vector<std::string> fields;
-  while (auto field = file.ReadField()) {
+  // The fields are looked at where they stand in the file; only the keys
+  // are kept. A comma-key line that the field rules cut at the comma
+  // between its quotes is mended back into one line, whose key is the comma.
+  while (const auto field = file.ReadFieldView()) {
     if (*field == kCutCommaBind) {
-      const auto between = file.ReadField();
-      const auto command = between ? file.ReadField() : std::nullopt;
+      const auto between = file.ReadFieldView();
+      const auto command = between ? file.ReadFieldView() : std::nullopt;
       if (!command) break;  // the file ends inside the line: keep what was read
-      *field += ",\" \"" + *command;
+      ConfigBinds.emplace_back(",");
+      continue;
     }
-    fields.push_back(std::move(*field));
+    if (!field->starts_with("bind ")) continue;
+    if (field->size() <= 5) continue;  // nothing after the word: no key
+    const std::string_view keyText = field->substr(6);
+    const auto quote = keyText.find('"');
+    ConfigBinds.push_back(quote == std::string_view::npos ? std::string(keyText)
+                                                          : Upper1252(std::string(keyText.substr(0, quote))));
   }
   file.Close();
-
-  for (const auto& field : fields) {
-    if (!field.starts_with("bind ")) continue;
-    if (field.size() <= 5) continue;  // nothing after the word: no key
-    const std::string keyText = field.substr(std::min<std::size_t>(6, field.size()));
-    const auto quote = keyText.find('"');
-    ConfigBinds.push_back(quote == std::string::npos ? keyText : Upper1252(keyText.substr(0, quote)));
-  }
 }
 
 }  // namespace halvorn
