@@ -9,7 +9,9 @@
 // are.
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "Model.h"
 #include "TextCase.h"
@@ -61,47 +63,107 @@ constexpr const char* kFixedBuyAliases[][2] = {
     {"gun87", "buy; menuselect 8; menuselect 7"},
 };
 
-// Counts, row numbers and specialty numbers: three digits, leading zeros.
-std::string ThreeDigits(int n) {
-  n = std::clamp(n, 0, 999);
-  std::string s = std::to_string(n);
-  return std::string(3 - s.size(), '0') + s;
-}
+// Room for the lines of one row besides the texts of its cells: the alias
+// and bind words, names and quotes, "gunNN; " pieces, line ends. A specialty
+// row's fixed lines are the longest.
+constexpr std::size_t kRowLines = 160;
+constexpr std::size_t kSpecialtyRowLines = 400;
+constexpr std::size_t kFixedLines = 2048;  // head, fixed buy aliases, section headers
+constexpr std::size_t kAmmoPiece = 7;      // "ammo1; "
 
-// A cell of text never breaks the file into extra lines.
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
-}
-
-// The key as the file holds it: the comma key as "<" (a comma would split the
-// line when it is read field by field), other one-character keys in lower
-// case, key names unchanged.
-std::string FileKey(const std::string& key) {
-  if (key == ",") return "<";
-  return OneLine(key.size() == 1 ? AsciiLower(key) : key);
-}
-
-std::string AliasLine(const std::string& name, const std::string& body) {
-  return "alias " + name + " \"" + body + "\"";
-}
-
-std::string BindLine(const std::string& key, const std::string& target) {
-  return "bind \"" + FileKey(key) + "\" \"" + target + "\"";
-}
-
-class Lines {
+// The file's text, built in one buffer sized for the whole document before
+// the first line goes in; every piece of a line is appended in place.
+class FileText {
  public:
-  void Add(const std::string& line) {
-    text_ += line;
-    text_ += "\r\n";
+  explicit FileText(std::size_t expected) { text_.reserve(expected); }
+
+  FileText& operator<<(std::string_view piece) {
+    text_.append(piece);
+    return *this;
   }
-  std::string& Text() { return text_; }
+
+  // A cell of text: a line end inside it becomes a blank, so a cell never
+  // breaks the file into extra lines.
+  FileText& Cell(std::string_view text) {
+    const std::size_t from = text_.size();
+    text_.append(text);
+    if (std::memchr(text.data(), '\r', text.size()) != nullptr || std::memchr(text.data(), '\n', text.size()) != nullptr) {
+      for (std::size_t i = from; i < text_.size(); ++i)
+        if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
+    }
+    return *this;
+  }
+
+  // Counts, row numbers and specialty numbers: three digits, leading zeros.
+  FileText& Digits(int n) {
+    n = std::clamp(n, 0, 999);
+    const char digits[3] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                            static_cast<char>('0' + n % 10)};
+    text_.append(digits, 3);
+    return *this;
+  }
+
+  void EndLine() { text_.append("\r\n"); }
+
+  // A line of its own.
+  void Line(std::string_view text) {
+    text_.append(text);
+    EndLine();
+  }
+
+  // "alias <name> \"<body>\"" and "bind \"<key>\" \"<target>\"" are built
+  // piece by piece: AliasStart() & name & " \"" & body & "\"", then
+  // EndLine(); Bind() writes a whole bind line up to its target's number.
+  FileText& AliasStart() { return *this << "alias "; }
+
+  // The key as the file holds it: the comma key as "<" (a comma would split
+  // the line when it is read field by field), other one-character keys in
+  // lower case, key names unchanged.
+  FileText& BindStart(const std::string& key) {
+    *this << "bind \"";
+    if (key == ",") *this << "<";
+    else if (key.size() == 1) Cell(AsciiLower(key));
+    else Cell(key);
+    return *this << "\" \"";
+  }
+
+  // A fixed specialty line, every "~" in it written as a double quote.
+  void TildesAsQuotes(std::string_view line) {
+    const std::size_t from = text_.size();
+    text_.append(line);
+    std::replace(text_.begin() + static_cast<std::ptrdiff_t>(from), text_.end(), '~', '"');
+    EndLine();
+  }
+
+  std::string Take() { return std::move(text_); }
 
  private:
   std::string text_;
 };
+
+// What the file of the document will take, near enough to size its buffer.
+std::size_t ExpectedFileSize(const Model& m) {
+  std::size_t size = kFixedLines;
+  for (int r = 1; r <= m.RowCount(ScriptKind::Buy); ++r) {
+    size += kRowLines + kAmmoPiece * static_cast<std::size_t>(ExtraClips(m.BuyScripts(r, 3)) +
+                                                              ExtraClips(m.BuyScripts(r, 5)));
+    size += m.BuyScripts(r, 2).size();
+  }
+  for (int r = 1; r <= m.RowCount(ScriptKind::Radio); ++r) size += kRowLines + m.RadioScripts(r, 2).size();
+  for (int r = 1; r <= m.RowCount(ScriptKind::Chat); ++r)
+    size += kRowLines + m.ChatScripts(r, 1).size() + m.ChatScripts(r, 2).size();
+  for (int r = 1; r <= m.RowCount(ScriptKind::Specialty); ++r)
+    size += kSpecialtyRowLines + m.SpecialScripts(r, 2).size();
+  for (int r = 1; r <= m.RowCount(ScriptKind::Custom); ++r) {
+    size += kRowLines + m.CustomScripts(r, 1).size() + m.CustomScripts(r, 2).size();
+    const int lines = m.CustomTableLines(r);
+    for (int i = 1; i <= lines; ++i) size += m.CustomScripts(r, 3 + i).size() + 2;
+  }
+  return size;
+}
+
+// The code of a catalogue text, its first two characters.
+std::string_view CodeOf(const std::string& text) { return std::string_view(text).substr(0, 2); }
 
 }  // namespace
 
@@ -117,63 +179,85 @@ int ExtraClips(const std::string& cell) {
 }
 
 std::string Model::ScriptFileText() {
-  Lines out;
-  out.Add("// Product of Halvorn V" + ProgramVersion + " (2003)");
-  out.Add("// Created by the Halvorn team (halvorn@example.org)");
-  out.Add("// Homepage: http://halvorn.example.org/");
-  out.Add("");
+  FileText out(ExpectedFileSize(*this));
+  out << "// Product of Halvorn V" << ProgramVersion << " (2003)";
+  out.EndLine();
+  out.Line("// Created by the Halvorn team (halvorn@example.org)");
+  out.Line("// Homepage: http://halvorn.example.org/");
+  out.Line("");
 
   // Buy: the fixed aliases, then per row the items it buys and mcl to close
   // the menus.
   const int buyRows = RowCount(ScriptKind::Buy);
-  out.Add("// Buy Scripts -" + ThreeDigits(buyRows));
-  for (const auto& alias : kFixedBuyAliases) out.Add(AliasLine(alias[0], alias[1]));
+  out << "// Buy Scripts -";
+  out.Digits(buyRows).EndLine();
+  for (const auto& alias : kFixedBuyAliases) {
+    out.AliasStart() << alias[0] << " \"" << alias[1] << "\"";
+    out.EndLine();
+  }
   for (int r = 1; r <= buyRows; ++r) {
-    std::string body;
+    out.AliasStart() << "buy";
+    out.Digits(r) << " \"";
     if (!BuyScripts(r, 1).empty()) {
-      body += "gun" + CatalogueCode(BuyScripts(r, 1)) + "; mcl; mcl; mcl; ";
-      for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) body += "ammo1; ";
+      out << "gun";
+      out.Cell(CodeOf(BuyScripts(r, 1))) << "; mcl; mcl; mcl; ";
+      for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) out << "ammo1; ";
     }
     if (!BuyScripts(r, 4).empty()) {
-      body += "gun" + CatalogueCode(BuyScripts(r, 4)) + "; mcl; mcl; mcl; ";
-      for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) body += "ammo2; ";
+      out << "gun";
+      out.Cell(CodeOf(BuyScripts(r, 4))) << "; mcl; mcl; mcl; ";
+      for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) out << "ammo2; ";
     }
     for (int c = 6; c <= 10; ++c) {
-      if (!BuyScripts(r, c).empty()) body += "gun" + CatalogueCode(BuyScripts(r, c)) + "; ";
+      if (BuyScripts(r, c).empty()) continue;
+      out << "gun";
+      out.Cell(CodeOf(BuyScripts(r, c))) << "; ";
     }
-    body += "mcl; mcl; mcl";
-    const std::string name = "buy" + ThreeDigits(r);
-    out.Add(AliasLine(name, OneLine(body)));
-    out.Add(BindLine(BuyScripts(r, 2), name));
+    out << "mcl; mcl; mcl\"";
+    out.EndLine();
+    out.BindStart(BuyScripts(r, 2)) << "buy";
+    out.Digits(r) << "\"";
+    out.EndLine();
   }
-  out.Add("");
+  out.Line("");
 
   // Radio: the first code digit opens the radio menu, the second picks the
   // message.
   const int radioRows = RowCount(ScriptKind::Radio);
-  out.Add("// Radio Scripts -" + ThreeDigits(radioRows));
+  out << "// Radio Scripts -";
+  out.Digits(radioRows).EndLine();
   for (int r = 1; r <= radioRows; ++r) {
-    const std::string code = OneLine(CatalogueCode(RadioScripts(r, 1)));
-    const std::string m = code.substr(0, std::min<std::size_t>(1, code.size()));
-    const std::string n = code.size() > 1 ? code.substr(1, 1) : std::string();
-    const std::string name = "radio" + ThreeDigits(r);
-    out.Add(AliasLine(name, "radio" + m + "; menuselect " + n + "; mcl"));
-    out.Add(BindLine(RadioScripts(r, 2), name));
+    const std::string_view code = CodeOf(RadioScripts(r, 1));
+    const std::string_view m = code.substr(0, 1);
+    const std::string_view n = code.size() > 1 ? code.substr(1, 1) : std::string_view();
+    out.AliasStart() << "radio";
+    out.Digits(r) << " \"radio";
+    out.Cell(m) << "; menuselect ";
+    out.Cell(n) << "; mcl\"";
+    out.EndLine();
+    out.BindStart(RadioScripts(r, 2)) << "radio";
+    out.Digits(r) << "\"";
+    out.EndLine();
   }
-  out.Add("");
+  out.Line("");
 
   const int chatRows = RowCount(ScriptKind::Chat);
-  out.Add("// Chat Scripts -" + ThreeDigits(chatRows));
+  out << "// Chat Scripts -";
+  out.Digits(chatRows).EndLine();
   for (int r = 1; r <= chatRows; ++r) {
-    const std::string say = ChatScripts(r, 3) == "Team" ? "say_team " : "say ";
-    const std::string name = "chat" + ThreeDigits(r);
-    out.Add(AliasLine(name, say + OneLine(ChatScripts(r, 1))));
-    out.Add(BindLine(ChatScripts(r, 2), name));
+    out.AliasStart() << "chat";
+    out.Digits(r) << " \"" << (ChatScripts(r, 3) == "Team" ? "say_team " : "say ");
+    out.Cell(ChatScripts(r, 1)) << "\"";
+    out.EndLine();
+    out.BindStart(ChatScripts(r, 2)) << "chat";
+    out.Digits(r) << "\"";
+    out.EndLine();
   }
-  out.Add("");
+  out.Line("");
 
   const int specialRows = RowCount(ScriptKind::Specialty);
-  out.Add("// Specialty Scripts -" + ThreeDigits(specialRows));
+  out << "// Specialty Scripts -";
+  out.Digits(specialRows).EndLine();
   for (int r = 1; r <= specialRows; ++r) {
     int16_t number = static_cast<int16_t>(SpecialtyNumber(SpecialScripts(r, 1)));
     if (number == 0) number = kFirstUnusedSpecialty;
@@ -182,29 +266,35 @@ std::string Model::ScriptFileText() {
     int16_t lineCount = 0;
     bool holdPair = false;
     BuildSpecialtyLines(number, lineCount, holdPair);
-    for (int i = 1; i <= lineCount; ++i) {
-      std::string line = SpecialtyLines[static_cast<std::size_t>(i)];
-      std::replace(line.begin(), line.end(), '~', '"');
-      out.Add(line);
-    }
-    out.Add(BindLine(SpecialScripts(r, 2), (holdPair ? "+special" : "special") + ThreeDigits(number)));
+    for (int i = 1; i <= lineCount; ++i) out.TildesAsQuotes(SpecialtyLines[static_cast<std::size_t>(i)]);
+    out.BindStart(SpecialScripts(r, 2)) << (holdPair ? "+special" : "special");
+    out.Digits(number) << "\"";
+    out.EndLine();
   }
-  out.Add("");
+  out.Line("");
 
   // Custom: a comment with the name and the line count, the user's lines,
   // and the bind line. The lines themselves are the script; no alias of the
   // bind target is written.
   const int customRows = RowCount(ScriptKind::Custom);
-  out.Add("// Custom Scripts -" + ThreeDigits(customRows));
+  out << "// Custom Scripts -";
+  out.Digits(customRows).EndLine();
   for (int r = 1; r <= customRows; ++r) {
     const int lines = CustomTableLines(r);
-    out.Add("// " + OneLine(CustomScripts(r, 1)) + " -" + ThreeDigits(lines));
-    for (int i = 1; i <= lines; ++i) out.Add(OneLine(CustomScripts(r, 3 + i)));
-    out.Add(BindLine(CustomScripts(r, 2), "custom" + ThreeDigits(r)));
+    out << "// ";
+    out.Cell(CustomScripts(r, 1)) << " -";
+    out.Digits(lines).EndLine();
+    for (int i = 1; i <= lines; ++i) {
+      out.Cell(CustomScripts(r, 3 + i));
+      out.EndLine();
+    }
+    out.BindStart(CustomScripts(r, 2)) << "custom";
+    out.Digits(r) << "\"";
+    out.EndLine();
   }
-  out.Add("");
+  out.Line("");
 
-  return std::move(out.Text());
+  return out.Take();
 }
 
 bool Model::WriteScriptFile() {
