@@ -1,7 +1,9 @@
 #include "ReportListView.h"
 
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "Geometry.h"
 #include "ListLook.h"
@@ -49,40 +51,69 @@ void ReportListView::paintEvent(QPaintEvent*) { listlook::PaintBorder(this); }
 
 void ReportListView::Clear() {
   keep_ = SelectedPosition();
+  pending_ = 0;
   view_->clear();
 }
 
-int ReportListView::AddRow(const QString& key) {
-  auto* item = new QTreeWidgetItem(view_);
+QTreeWidgetItem* ReportListView::NewRow(const QString& key) {
+  auto* item = new QTreeWidgetItem();
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  for (int c = 0; c < kColumns; ++c) item->setData(c, kRawText, QString());
-  item->setData(0, kRawText, key);
-  item->setText(0, Displayed(key));
+  for (int c = 1; c <= kColumns; ++c) item->setData(c - 1, kRawText, QString());
+  SetCell(item, 1, key);
+  return item;
+}
+
+void ReportListView::SetCell(QTreeWidgetItem* item, int column, const QString& text) {
+  item->setData(column - 1, kRawText, text);
+  item->setText(column - 1, Displayed(text));
+}
+
+int ReportListView::AddRow(const QString& key) {
+  view_->addTopLevelItem(NewRow(key));
   const int position = Count();
-  if (position == 1 || position <= keep_) SelectRow(position);
+  if (position == 1 || position <= keep_) SelectWhenFilled(position);
   return position;
+}
+
+void ReportListView::SelectWhenFilled(int position) {
+  pending_ = position;
+  if (pendingQueued_) return;
+  pendingQueued_ = true;
+  QMetaObject::invokeMethod(this, &ReportListView::SelectPending, Qt::QueuedConnection);
+}
+
+void ReportListView::SelectPending() {
+  pendingQueued_ = false;
+  if (pending_ > 0) SelectRow(pending_);
 }
 
 bool ReportListView::SetItemText(int position, int column, const QString& text) {
   if (column < 1 || column > kColumns) return false;
   QTreeWidgetItem* item = view_->topLevelItem(position - 1);
   if (position < 1 || item == nullptr) return false;
-  item->setData(column - 1, kRawText, text);
-  item->setText(column - 1, Displayed(text));
+  SetCell(item, column, text);
   return true;
 }
 
 void ReportListView::SetRows(const QList<QStringList>& rows) {
   Clear();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(rows.size());
   for (const QStringList& row : rows) {
-    const int position = AddRow(row.value(0));
-    for (int c = 2; c <= kColumns && c <= row.size(); ++c) SetItemText(position, c, row.at(c - 1));
+    QTreeWidgetItem* item = NewRow(row.value(0));
+    for (int c = 2; c <= kColumns && c <= row.size(); ++c) SetCell(item, c, row.at(c - 1));
+    items.append(item);
   }
+  view_->addTopLevelItems(items);
+  // The rule of AddRow, applied once: the kept position, or the last row
+  // when there are fewer now, or the first when none was kept.
+  if (!items.isEmpty()) SelectRow(std::clamp(keep_, 1, Count()));
 }
 
 int ReportListView::Count() const { return view_->topLevelItemCount(); }
 
 int ReportListView::SelectedPosition() const {
+  if (pending_ > 0) return pending_;
   const QList<QTreeWidgetItem*> selected = view_->selectedItems();
   if (selected.isEmpty()) return 0;
   return view_->indexOfTopLevelItem(selected.first()) + 1;
@@ -90,11 +121,13 @@ int ReportListView::SelectedPosition() const {
 
 bool ReportListView::SelectRow(int position) {
   if (position == 0) {
+    pending_ = 0;
     view_->clearSelection();
     return true;
   }
   QTreeWidgetItem* item = position > 0 ? view_->topLevelItem(position - 1) : nullptr;
   if (item == nullptr) return false;
+  pending_ = 0;
   view_->setCurrentItem(item);
   item->setSelected(true);
   view_->scrollToItem(item);

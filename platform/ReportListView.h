@@ -9,12 +9,18 @@
 // user cannot click the selection away, and a list that is cleared and filled
 // again selects the row at the position that was selected before (or the last
 // row, when there are fewer rows now).
+//
+// Selecting a row lays the whole list out, so a refill selects once: SetRows
+// adds its rows in one go and then selects, and rows appended one by one with
+// AddRow only note the row to select, which is selected when control goes
+// back to the event loop or the selection is asked for.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace halvorn::platform {
 
@@ -55,8 +61,17 @@ class ReportListView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // A new row, not yet in the list, with its first column.
+  static QTreeWidgetItem* NewRow(const QString& key);
+  static void SetCell(QTreeWidgetItem* item, int column, const QString& text);
+  // Notes `position` as the row to select once the rows are in.
+  void SelectWhenFilled(int position);
+  void SelectPending();
+
   QTreeWidget* view_;
-  int keep_ = 0;  // the position to select again while the list refills
+  int keep_ = 0;      // the position to select again while the list refills
+  int pending_ = 0;   // the row AddRow noted to select, 0 when none
+  bool pendingQueued_ = false;
 };
 
 }  // namespace halvorn::platform
