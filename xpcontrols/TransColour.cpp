@@ -25,20 +25,35 @@ QRegion RegionWithoutColour(const QImage& surface, QSize inner, QRgb key) {
   return region;
 }
 
-QImage WindowSurface(QWidget* window) {
+namespace {
+
+// The top `rows` rows of what `window` paints (all of it when `rows` is below
+// 0). A shaped window paints nothing outside its shape; the caller takes the
+// shape away first.
+QImage PaintedRows(QWidget* window, int rows) {
   if (!window || window->width() <= 0 || window->height() <= 0) return {};
+  const int height = rows < 0 ? window->height() : qMin(rows, window->height());
+  QImage image(window->width(), height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  window->render(&image, QPoint(), QRegion(0, 0, window->width(), height));
+  return image;
+}
+
+}  // namespace
+
+QImage WindowSurface(QWidget* window, int rows) {
+  if (!window) return {};
   const QRegion shape = window->mask();
   if (!shape.isEmpty()) window->clearMask();
-  QImage image(window->size(), QImage::Format_RGB32);
-  image.fill(Qt::black);
-  window->render(&image);
+  QImage image = PaintedRows(window, rows);
   if (!shape.isEmpty()) window->setMask(shape);
   return image;
 }
 
 void MakeColourTransparent(QWidget* window, QRgb key) {
   if (!window) return;
-  const QImage surface = WindowSurface(window);
+  if (!window->mask().isEmpty()) window->clearMask();
+  const QImage surface = PaintedRows(window, kKeyColourRows);
   window->setMask(RegionWithoutColour(surface, window->size(), key));
 }
 

@@ -400,12 +400,13 @@ void XpCanvas::make_trans(QWidget* frm) {
   if (frame) {
     // The frame paints the rounded ends from now on and keeps the shape.
     frame->shapedWindow_ = frm;
+    frame->shapeStale_ = true;
     frame->PaintBoxes();
     frame->Reshape();
     return;
   }
   // A window without a frame of its own: the ends go onto a picture of it.
-  QImage surface = WindowSurface(frm);
+  QImage surface = WindowSurface(frm, kKeyColourRows);
   if (!surface.isNull() && WindowState(frm) == kStateNormal) {
     QPainter p(&surface);
     PaintRoundedEnds(p, current_, frm->width());
@@ -415,9 +416,20 @@ void XpCanvas::make_trans(QWidget* frm) {
 
 void XpCanvas::Reshape() {
   if (shapedWindow_.isNull() || reshaping_) return;
+  // The shape is cut from what the window shows in its top rows, and that
+  // changes with its size, its state and the frame's look. A hidden window
+  // is cut when it is shown.
+  const ShapeKey key{shapedWindow_->size(), WindowState(shapedWindow_), activeLook_};
+  if (!shapedWindow_->isVisible()) {
+    shapeStale_ = true;
+    return;
+  }
+  if (!shapeStale_ && key == shapeKey_) return;
   reshaping_ = true;
   MakeColourTransparent(shapedWindow_, kKeyColour);
   reshaping_ = false;
+  shapeKey_ = key;
+  shapeStale_ = false;
 }
 
 void XpCanvas::AlwaysOnTop(QWidget* FrmID, bool& OnTop) {
@@ -450,6 +462,7 @@ bool XpCanvas::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && watched != this && event->type() == QEvent::WindowStateChange) {
     Redraw();
   }
+  if (watched == shapedWindow_ && event->type() == QEvent::Show && shapeStale_) Reshape();
   if (IsMouseEvent(event->type())) {
     if (watched == pictop_ || watched == lblcaption_) return TitleMouse(watched, event);
     if (watched == picleft_) return EdgeMouse(kEdgeLeft, event);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -168,8 +169,18 @@ class XpCanvas : public QWidget {
   bool ownPressed_ = false;
   bool afterDblClick_ = false;
 
+  // What the shape was last cut for.
+  struct ShapeKey {
+    QSize size;
+    int state = -1;
+    bool activeLook = false;
+    bool operator==(const ShapeKey&) const = default;
+  };
+
   QPointer<QWidget> shapedWindow_;
   bool reshaping_ = false;
+  bool shapeStale_ = false;  // the shape is to be cut again
+  ShapeKey shapeKey_;
 };
 
 }  // namespace halvorn::xp
