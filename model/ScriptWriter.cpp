@@ -71,6 +71,29 @@ constexpr std::size_t kSpecialtyRowLines = 400;
 constexpr std::size_t kFixedLines = 2048;  // head, fixed buy aliases, section headers
 constexpr std::size_t kAmmoPiece = 7;      // "ammo1; "
 
+// The pieces of a line that go into the file in a form of their own.
+// A count, row or specialty number: three digits, leading zeros.
+struct Three {
+  int n;
+};
+// A cell's text: a line end in it becomes a blank, so a cell never breaks
+// the file into extra lines.
+struct Cell {
+  std::string_view text;
+};
+// A key: the comma key as "<" (a comma would split the line when it is read
+// field by field), other one-character keys in lower case, key names
+// unchanged.
+struct FileKey {
+  const std::string& key;
+};
+// A fixed specialty line, every "~" in it written as a double quote.
+struct TildesAsQuotes {
+  std::string_view line;
+};
+struct EndLine {};
+constexpr EndLine kEnd;
+
 // The file's text, built in one buffer sized for the whole document before
 // the first line goes in; every piece of a line is appended in place.
 class FileText {
@@ -82,58 +105,39 @@ class FileText {
     return *this;
   }
 
-  // A cell of text: a line end inside it becomes a blank, so a cell never
-  // breaks the file into extra lines.
-  FileText& Cell(std::string_view text) {
-    const std::size_t from = text_.size();
-    text_.append(text);
-    if (std::memchr(text.data(), '\r', text.size()) != nullptr || std::memchr(text.data(), '\n', text.size()) != nullptr) {
-      for (std::size_t i = from; i < text_.size(); ++i)
-        if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
-    }
-    return *this;
-  }
-
-  // Counts, row numbers and specialty numbers: three digits, leading zeros.
-  FileText& Digits(int n) {
-    n = std::clamp(n, 0, 999);
+  FileText& operator<<(Three number) {
+    const int n = std::clamp(number.n, 0, 999);
     const char digits[3] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
                             static_cast<char>('0' + n % 10)};
     text_.append(digits, 3);
     return *this;
   }
 
-  void EndLine() { text_.append("\r\n"); }
-
-  // A line of its own.
-  void Line(std::string_view text) {
-    text_.append(text);
-    EndLine();
-  }
-
-  // "alias <name> \"<body>\"" and "bind \"<key>\" \"<target>\"" are built
-  // piece by piece: AliasStart() & name & " \"" & body & "\"", then
-  // EndLine(); Bind() writes a whole bind line up to its target's number.
-  FileText& AliasStart() { return *this << "alias "; }
-
-  // The key as the file holds it: the comma key as "<" (a comma would split
-  // the line when it is read field by field), other one-character keys in
-  // lower case, key names unchanged.
-  FileText& BindStart(const std::string& key) {
-    *this << "bind \"";
-    if (key == ",") *this << "<";
-    else if (key.size() == 1) Cell(AsciiLower(key));
-    else Cell(key);
-    return *this << "\" \"";
-  }
-
-  // A fixed specialty line, every "~" in it written as a double quote.
-  void TildesAsQuotes(std::string_view line) {
+  FileText& operator<<(Cell cell) {
+    const std::string_view text = cell.text;
     const std::size_t from = text_.size();
-    text_.append(line);
-    std::replace(text_.begin() + static_cast<std::ptrdiff_t>(from), text_.end(), '~', '"');
-    EndLine();
+    text_.append(text);
+    if (std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size())) {
+      for (std::size_t i = from; i < text_.size(); ++i)
+        if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
+    }
+    return *this;
   }
+
+  FileText& operator<<(FileKey file) {
+    if (file.key == ",") return *this << "<";
+    if (file.key.size() == 1) return *this << Cell{AsciiLower(file.key)};
+    return *this << Cell{file.key};
+  }
+
+  FileText& operator<<(TildesAsQuotes fixed) {
+    const std::size_t from = text_.size();
+    text_.append(fixed.line);
+    std::replace(text_.begin() + static_cast<std::ptrdiff_t>(from), text_.end(), '~', '"');
+    return *this;
+  }
+
+  FileText& operator<<(EndLine) { return *this << "\r\n"; }
 
   std::string Take() { return std::move(text_); }
 
@@ -180,84 +184,57 @@ int ExtraClips(const std::string& cell) {
 
 std::string Model::ScriptFileText() {
   FileText out(ExpectedFileSize(*this));
-  out << "// Product of Halvorn V" << ProgramVersion << " (2003)";
-  out.EndLine();
-  out.Line("// Created by the Halvorn team (halvorn@example.org)");
-  out.Line("// Homepage: http://halvorn.example.org/");
-  out.Line("");
+  out << "// Product of Halvorn V" << ProgramVersion << " (2003)" << kEnd;
+  out << "// Created by the Halvorn team (halvorn@example.org)" << kEnd;
+  out << "// Homepage: http://halvorn.example.org/" << kEnd;
+  out << kEnd;
 
   // Buy: the fixed aliases, then per row the items it buys and mcl to close
   // the menus.
   const int buyRows = RowCount(ScriptKind::Buy);
-  out << "// Buy Scripts -";
-  out.Digits(buyRows).EndLine();
-  for (const auto& alias : kFixedBuyAliases) {
-    out.AliasStart() << alias[0] << " \"" << alias[1] << "\"";
-    out.EndLine();
-  }
+  out << "// Buy Scripts -" << Three{buyRows} << kEnd;
+  for (const auto& alias : kFixedBuyAliases) out << "alias " << alias[0] << " \"" << alias[1] << "\"" << kEnd;
   for (int r = 1; r <= buyRows; ++r) {
-    out.AliasStart() << "buy";
-    out.Digits(r) << " \"";
+    out << "alias buy" << Three{r} << " \"";
     if (!BuyScripts(r, 1).empty()) {
-      out << "gun";
-      out.Cell(CodeOf(BuyScripts(r, 1))) << "; mcl; mcl; mcl; ";
+      out << "gun" << Cell{CodeOf(BuyScripts(r, 1))} << "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) out << "ammo1; ";
     }
     if (!BuyScripts(r, 4).empty()) {
-      out << "gun";
-      out.Cell(CodeOf(BuyScripts(r, 4))) << "; mcl; mcl; mcl; ";
+      out << "gun" << Cell{CodeOf(BuyScripts(r, 4))} << "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) out << "ammo2; ";
     }
     for (int c = 6; c <= 10; ++c) {
-      if (BuyScripts(r, c).empty()) continue;
-      out << "gun";
-      out.Cell(CodeOf(BuyScripts(r, c))) << "; ";
+      if (!BuyScripts(r, c).empty()) out << "gun" << Cell{CodeOf(BuyScripts(r, c))} << "; ";
     }
-    out << "mcl; mcl; mcl\"";
-    out.EndLine();
-    out.BindStart(BuyScripts(r, 2)) << "buy";
-    out.Digits(r) << "\"";
-    out.EndLine();
+    out << "mcl; mcl; mcl\"" << kEnd;
+    out << "bind \"" << FileKey{BuyScripts(r, 2)} << "\" \"buy" << Three{r} << "\"" << kEnd;
   }
-  out.Line("");
+  out << kEnd;
 
   // Radio: the first code digit opens the radio menu, the second picks the
   // message.
   const int radioRows = RowCount(ScriptKind::Radio);
-  out << "// Radio Scripts -";
-  out.Digits(radioRows).EndLine();
+  out << "// Radio Scripts -" << Three{radioRows} << kEnd;
   for (int r = 1; r <= radioRows; ++r) {
     const std::string_view code = CodeOf(RadioScripts(r, 1));
-    const std::string_view m = code.substr(0, 1);
-    const std::string_view n = code.size() > 1 ? code.substr(1, 1) : std::string_view();
-    out.AliasStart() << "radio";
-    out.Digits(r) << " \"radio";
-    out.Cell(m) << "; menuselect ";
-    out.Cell(n) << "; mcl\"";
-    out.EndLine();
-    out.BindStart(RadioScripts(r, 2)) << "radio";
-    out.Digits(r) << "\"";
-    out.EndLine();
+    out << "alias radio" << Three{r} << " \"radio" << Cell{code.substr(0, 1)} << "; menuselect "
+        << Cell{code.size() > 1 ? code.substr(1, 1) : std::string_view()} << "; mcl\"" << kEnd;
+    out << "bind \"" << FileKey{RadioScripts(r, 2)} << "\" \"radio" << Three{r} << "\"" << kEnd;
   }
-  out.Line("");
+  out << kEnd;
 
   const int chatRows = RowCount(ScriptKind::Chat);
-  out << "// Chat Scripts -";
-  out.Digits(chatRows).EndLine();
+  out << "// Chat Scripts -" << Three{chatRows} << kEnd;
   for (int r = 1; r <= chatRows; ++r) {
-    out.AliasStart() << "chat";
-    out.Digits(r) << " \"" << (ChatScripts(r, 3) == "Team" ? "say_team " : "say ");
-    out.Cell(ChatScripts(r, 1)) << "\"";
-    out.EndLine();
-    out.BindStart(ChatScripts(r, 2)) << "chat";
-    out.Digits(r) << "\"";
-    out.EndLine();
+    out << "alias chat" << Three{r} << " \"" << (ChatScripts(r, 3) == "Team" ? "say_team " : "say ")
+        << Cell{ChatScripts(r, 1)} << "\"" << kEnd;
+    out << "bind \"" << FileKey{ChatScripts(r, 2)} << "\" \"chat" << Three{r} << "\"" << kEnd;
   }
-  out.Line("");
+  out << kEnd;
 
   const int specialRows = RowCount(ScriptKind::Specialty);
-  out << "// Specialty Scripts -";
-  out.Digits(specialRows).EndLine();
+  out << "// Specialty Scripts -" << Three{specialRows} << kEnd;
   for (int r = 1; r <= specialRows; ++r) {
     int16_t number = static_cast<int16_t>(SpecialtyNumber(SpecialScripts(r, 1)));
     if (number == 0) number = kFirstUnusedSpecialty;
@@ -266,33 +243,25 @@ std::string Model::ScriptFileText() {
     int16_t lineCount = 0;
     bool holdPair = false;
     BuildSpecialtyLines(number, lineCount, holdPair);
-    for (int i = 1; i <= lineCount; ++i) out.TildesAsQuotes(SpecialtyLines[static_cast<std::size_t>(i)]);
-    out.BindStart(SpecialScripts(r, 2)) << (holdPair ? "+special" : "special");
-    out.Digits(number) << "\"";
-    out.EndLine();
+    for (int i = 1; i <= lineCount; ++i)
+      out << TildesAsQuotes{SpecialtyLines[static_cast<std::size_t>(i)]} << kEnd;
+    out << "bind \"" << FileKey{SpecialScripts(r, 2)} << "\" \"" << (holdPair ? "+special" : "special")
+        << Three{number} << "\"" << kEnd;
   }
-  out.Line("");
+  out << kEnd;
 
   // Custom: a comment with the name and the line count, the user's lines,
   // and the bind line. The lines themselves are the script; no alias of the
   // bind target is written.
   const int customRows = RowCount(ScriptKind::Custom);
-  out << "// Custom Scripts -";
-  out.Digits(customRows).EndLine();
+  out << "// Custom Scripts -" << Three{customRows} << kEnd;
   for (int r = 1; r <= customRows; ++r) {
     const int lines = CustomTableLines(r);
-    out << "// ";
-    out.Cell(CustomScripts(r, 1)) << " -";
-    out.Digits(lines).EndLine();
-    for (int i = 1; i <= lines; ++i) {
-      out.Cell(CustomScripts(r, 3 + i));
-      out.EndLine();
-    }
-    out.BindStart(CustomScripts(r, 2)) << "custom";
-    out.Digits(r) << "\"";
-    out.EndLine();
+    out << "// " << Cell{CustomScripts(r, 1)} << " -" << Three{lines} << kEnd;
+    for (int i = 1; i <= lines; ++i) out << Cell{CustomScripts(r, 3 + i)} << kEnd;
+    out << "bind \"" << FileKey{CustomScripts(r, 2)} << "\" \"custom" << Three{r} << "\"" << kEnd;
   }
-  out.Line("");
+  out << kEnd;
 
   return out.Take();
 }
