@@ -67,6 +67,7 @@ class TestMainWindow : public QObject {
 
   // A model whose game folder has a config.cfg with `binds` bindings.
   void MakeModel(int binds) {
+    app_.reset();  // the program goes before the model it works on
     model_ = std::make_unique<Model>();
     model_->ProgramFolder = platform::FromQString(program_->path() + "/");
     model_->AppPath = model_->ProgramFolder;
