@@ -7,10 +7,10 @@
 //
 // The file is read into tables of its own, which take the place of the
 // document's rows only when the whole file has been read; rows above the new
-// counts keep what they held. Anything unexpected (a short line,
-// a count that is not three digits or above 100, a custom script of more than
-// 97 lines, a specialty number of 000 or above 100, the file ending early)
-// abandons the load with one message and leaves the document as it was.
+// counts keep what they held. Anything unexpected (a short line, a count that
+// is not three digits or above 100, a custom script of more than 97 lines, a
+// specialty number of 000 or above 100, the file ending early) abandons the
+// load with one message and leaves the document as it was.
 #include <algorithm>
 #include <array>
 #include <cstddef>
