@@ -117,6 +117,7 @@ class FileText {
     const std::string_view text = cell.text;
     const std::size_t from = text_.size();
     text_.append(text);
+    if (text.empty()) return *this;
     if (std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size())) {
       for (std::size_t i = from; i < text_.size(); ++i)
         if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';

@@ -189,6 +189,17 @@ TEST_F(ScriptWriter, RowNumbersAreThreeDigits) {
   EXPECT_EQ(body[199], "bind \"F100\" \"radio100\"");
 }
 
+// A file can load a radio message the catalogue does not know, which leaves
+// the cell empty; such a row still writes whole lines.
+TEST_F(ScriptWriter, ARadioRowWithoutMessageWritesEmptyDigits) {
+  m.RadioCount = 2;
+  SetRow(m.RadioScripts, 1, {"", "F1"});
+  SetRow(m.RadioScripts, 2, {"3", "F2"});
+  EXPECT_THAT(Section("// Radio Scripts -002"),
+              ElementsAre("alias radio001 \"radio; menuselect ; mcl\"", "bind \"F1\" \"radio001\"",
+                          "alias radio002 \"radio3; menuselect ; mcl\"", "bind \"F2\" \"radio002\""));
+}
+
 TEST_F(ScriptWriter, SpecialtyRowsWriteTheirLinesAndTarget) {
   m.SpecialCount = 4;
   SetRow(m.SpecialScripts, 1, {"C4 Planter", "E"});
