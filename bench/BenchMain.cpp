@@ -16,10 +16,12 @@ namespace {
 constexpr const char* kHalvorn = "/halvorn";
 constexpr const char* kBaseline = "/baseline";
 
-// Shows the runs as the console reporter does and keeps each benchmark's
-// median, in seconds.
+// Shows the runs as the console reporter does, in plain text, and keeps each
+// benchmark's median, in seconds.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

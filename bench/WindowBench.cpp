@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QWidget>
@@ -18,6 +17,7 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "Model.h"
+#include "PaintWatch.h"
 #include "QtText.h"
 #include "ReportListView.h"
 #include "SplashWindow.h"
@@ -30,44 +30,6 @@ using windows::App;
 
 // The row the user had selected before a refill.
 constexpr int kKeptRow = 400;
-
-// Notes when a widget or any widget inside it is painted.
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* watched) : watched_(watched) { qApp->installEventFilter(this); }
-  ~PaintWatch() override { qApp->removeEventFilter(this); }
-
-  // Runs the event loop until the watched widget has painted since the last
-  // call; false when it did not within a second.
-  bool WaitForPaint() {
-    QElapsedTimer waited;
-    waited.start();
-    while (!painted_ && waited.elapsed() < 1000) QCoreApplication::processEvents();
-    const bool painted = painted_;
-    painted_ = false;
-    return painted;
-  }
-
-  // Runs what is waiting in the event loop (a repaint among it) and forgets
-  // any paint.
-  void Settle() {
-    QCoreApplication::processEvents();
-    painted_ = false;
-  }
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && object->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(object);
-      if (widget == watched_ || watched_->isAncestorOf(widget)) painted_ = true;
-    }
-    return false;
-  }
-
- private:
-  QWidget* watched_;
-  bool painted_ = false;
-};
 
 // Reports the time from `start` to now as the iteration's time.
 void ReportSince(benchmark::State& state, Clock::time_point start) {
