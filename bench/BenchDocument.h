@@ -21,7 +21,7 @@ inline const std::string& KeyOf(int n) {
 
 // Every table full. Buy scripts hold both weapons with extra clips and five
 // items, chat messages are a line of talk, custom scripts 97 lines of
-// commands. Written out this is a file of about 590 KB.
+// commands. Written out this is a file of about 600 KB.
 inline void FillFullDocument(Model& m) {
   m.FillCatalogues();
   m.ProgramVersion = "2.3";
@@ -50,7 +50,7 @@ inline void FillFullDocument(Model& m) {
     m.CustomScripts(r, 3) = std::to_string(kMaxCustomLines);
     for (int i = 1; i <= kMaxCustomLines; ++i) {
       char line[96];
-      std::snprintf(line, sizeof line, "alias step%03d%02d \"+moveleft; wait; -moveleft; +jump; wait; -jump\"", r,
+      std::snprintf(line, sizeof line, "alias s%03d%02d \"+moveleft; wait; -moveleft; +jump; -jump\"", r,
                     i);
       m.CustomScripts(r, 3 + i) = line;
     }
