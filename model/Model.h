@@ -4,7 +4,9 @@
 // positions, the catalogues, the paths, and the game's key bindings. The
 // windows read and write the members directly; the operations below are the
 // rules that work on them. All text is single-byte (Windows-1252) as the files
-// hold it; every folder string ends with "/".
+// hold it; every folder string ends with "/". Folders are Windows-1252 too,
+// except that a character the code page lacks is kept as the escape of
+// platform/Codepage.h, so any folder of the file system can be held.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -139,8 +141,8 @@ class Model : public ScriptDocument {
 
   // --- paths, version, settings ---
   std::string ScriptFileName;  // without folder; the file is CstrikePath + ScriptFileName
-  std::string AppPath;         // the program folder, ending with "/"
-  std::string CstrikePath;     // the game's cstrike folder, ending with "/"
+  std::string AppPath;         // the program folder, ending with "/" (a path: see above)
+  std::string CstrikePath;     // the game's cstrike folder, ending with "/" (a path: see above)
   std::string ProgramVersion;  // "2.3"
   int16_t IncludeConfigBinds = 0;
   int16_t HelpRequested = 0;

@@ -15,7 +15,7 @@
 namespace halvorn {
 namespace {
 
-std::string FsPath(const std::string& path) { return platform::Cp1252ToUtf8(path); }
+std::string FsPath(const std::string& path) { return platform::Cp1252PathToUtf8(path); }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Sequential text files, read field by field and written line by line, as
-// every file of Halvorn is. Paths are the model's Windows-1252 bytes with "/"
-// separators; the text itself goes in and out as bytes, unchanged.
+// every file of Halvorn is. Paths are the model's bytes with "/" separators
+// (Windows-1252, with the escape of platform/Codepage for characters the code
+// page lacks); the text itself goes in and out as bytes, unchanged.
 //
 // Field rules when reading:
 //  1. A field that does not begin with a double quote runs to the next comma

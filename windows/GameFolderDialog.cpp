@@ -17,8 +17,8 @@ namespace halvorn::windows {
 
 using platform::DriveList;
 using platform::FolderList;
-using platform::FromQString;
-using platform::ToQString;
+using platform::PathFromQString;
+using platform::PathToQString;
 
 const char* const GameFolderDialog::kDriveMessage = "Unable to access specified drive.";
 const char* const GameFolderDialog::kNoConfigQuestion =
@@ -27,9 +27,6 @@ const char* const GameFolderDialog::kNoConfigQuestion =
 const char* const GameFolderDialog::kSettingsMessage =
     "Unable to save your settings: the file 'settings/settings.kt' in the program folder could not be "
     "written.\r\n\r\nThe chosen folder is used until Halvorn is closed.";
-const char* const GameFolderDialog::kFolderNameMessage =
-    "The name of this folder holds characters that Halvorn cannot use in file names.\r\n\r\nPlease choose "
-    "another folder.";
 
 namespace {
 
@@ -50,7 +47,7 @@ QStringList GameFolderDialog::SteamFolders(const QString& home) {
 }
 
 QString GameFolderDialog::StartFolder(const std::string& cstrikePath, const QString& home) {
-  const QString stored = FolderList::Normalized(ToQString(cstrikePath));
+  const QString stored = FolderList::Normalized(PathToQString(cstrikePath));
   if (!stored.isEmpty() && FolderList::CanRead(stored)) return stored;
   for (const QString& folder : SteamFolders(home))
     if (FolderList::CanRead(folder)) return FolderList::Normalized(folder);
@@ -122,11 +119,8 @@ void GameFolderDialog::DIR_Drive_Change() {
 void GameFolderDialog::CMD_Continue_Click() {
   Model& model = app().model();
   const QString path = DIR_Folder->Path();
-  const std::string folderLine = FromQString(path);
-  if (path.isEmpty() || ToQString(folderLine) != path) {
-    model.ShowMessage(kFolderNameMessage);
-    return;
-  }
+  if (path.isEmpty()) return;  // no folder is shown: not even the root could be read
+  const std::string folderLine = PathFromQString(path);
 
   if (TextFile::CanRead(AsFolder(folderLine) + "config.cfg")) {
     Accept(folderLine, false);

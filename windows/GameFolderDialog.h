@@ -34,8 +34,6 @@ class GameFolderDialog : public FramedDialog {
   static const char* const kNoConfigQuestion;
   // The message shown when settings.kt cannot be written.
   static const char* const kSettingsMessage;
-  // The message shown for a folder whose name the program cannot hold.
-  static const char* const kFolderNameMessage;
 
   // The Steam cstrike folders under `home` that a first start looks at, most
   // usual first.

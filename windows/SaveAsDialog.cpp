@@ -69,7 +69,7 @@ void SaveAsDialog::CMD_Save_Click() {
 
   // Anything standing under the name counts, a link (even a broken one) or a
   // file that cannot be read included.
-  const QFileInfo target(ToQString(model.CstrikePath + *name));
+  const QFileInfo target(platform::PathToQString(model.CstrikePath + *name));
   if (target.exists() || target.isSymLink()) {
     if (model.Prompt(kReplaceQuestion) != "1") return;
   }

@@ -76,6 +76,8 @@ void ConfirmFromBoxAndList(QWidget* dialog, platform::TextBox* box, platform::Fi
   QObject::connect(list, &platform::FileList::DblClick, dialog, confirm);
 }
 
-void ListGameFolder(platform::FileList* list, const Model& model) { list->SetPath(ToQString(model.CstrikePath)); }
+void ListGameFolder(platform::FileList* list, const Model& model) {
+  list->SetPath(platform::PathToQString(model.CstrikePath));
+}
 
 }  // namespace halvorn::windows

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   halvorn::platform::LoadFonts();
 
   halvorn::Model model;
-  model.ProgramFolder = halvorn::platform::FromQString(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
+  model.ProgramFolder = halvorn::platform::PathFromQString(QCoreApplication::applicationDirPath() + QStringLiteral("/"));
 
   halvorn::windows::App app(model);
   app.Start();

@@ -151,6 +151,35 @@ TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
   EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
 }
 
+// ---- game folders named in any letters ----
+
+class ForeignGameFolder : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ForeignGameFolder, TheScriptIsSavedAndLinked) {
+  const TempDir game(GetParam());
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  FakeUi ui;
+  Model m;
+  m.ui = &ui;
+  m.FillCatalogues();
+  m.ProgramVersion = "2.3";
+  m.CstrikePath = game.ModelPath();
+  m.ScriptFileName = "Untitled.cfg";
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+  m.ReadConfigBinds();
+  EXPECT_EQ(m.ConfigBinds, std::vector<std::string>{"W"});
+  EXPECT_TRUE(m.LoadScriptFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameConfig, ForeignGameFolder,
+                         ::testing::Values("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/cstrike",  // Cyrillic
+                                           "\xE7\x8E\xA9\xE5\xAE\xB6/cstrike"),            // CJK
+                         [](const auto& info) { return info.index == 0 ? "cyrillic" : "cjk"; });
+
 TEST_F(ExecuteTest, WithoutConfigCfgTheScriptIsWrittenButNothingLinked) {
   m.ExecuteScript();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});

@@ -124,6 +124,67 @@ TEST_F(SettingsTest, LoadingFillsTheCatalogues) {
   EXPECT_EQ(m.WeaponCatalogue[3], "13-Desert Eagle ");
 }
 
+// ---- folders named in any letters ----
+
+struct ForeignFolderCase {
+  const char* name;
+  std::string folder;    // the name of the folder above program and game (UTF-8)
+  std::string fileForm;  // the same name as settings.kt's line 1 holds it
+};
+
+void PrintTo(const ForeignFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class ForeignFolder : public ::testing::TestWithParam<ForeignFolderCase> {};
+
+// The program and the game both lie below a folder such as a user's home.
+// The program finds its settings, the stored game folder and its config.cfg;
+// what it writes it reads back. A folder of the code page is stored in its
+// Windows-1252 bytes, as earlier versions stored it.
+TEST_P(ForeignFolder, TheSettingsAreFoundWrittenAndReadBack) {
+  const TempDir home(GetParam().folder);
+  home.Write("program/settings/settings.kt", "");
+  home.Write("Half-Life/cstrike/config.cfg", "bind \"w\" \"+forward\"\r\n");
+  std::string top = home.Path();
+  top.erase(top.size() - GetParam().folder.size() - 1);  // the temporary folder above, ASCII
+  const std::string gameLine = top + GetParam().fileForm + "/Half-Life/cstrike";
+
+  // A settings file as the game-folder dialog writes it, and as it was
+  // written before any of this: read whole, and the folder found.
+  home.Write("program/settings/settings.kt", gameLine + "\r\n1\r\n");
+  FakeUi ui;
+  Model m;
+  m.ui = &ui;
+  m.ProgramFolder = home.ModelPath() + "program/";
+  m.LoadSettings();
+  EXPECT_EQ(m.AppPath, top + GetParam().fileForm + "/program/");
+  EXPECT_EQ(m.CstrikePath, gameLine + "/");
+  EXPECT_EQ(m.IncludeConfigBinds, 1);
+  EXPECT_TRUE(ui.events.empty());  // config.cfg was found: no dialog
+  m.ReadConfigBinds();
+  EXPECT_EQ(m.ConfigBinds, std::vector<std::string>{"W"});
+
+  // "Include Binds From" rewrites the file: the same bytes come back.
+  ASSERT_TRUE(m.WriteSettingsFile(m.CstrikePath, 0));
+  EXPECT_EQ(home.Read("program/settings/settings.kt"), gameLine + "/\r\n0\r\n");
+  Model again;
+  again.ui = &ui;
+  again.ProgramFolder = m.ProgramFolder;
+  again.LoadSettings();
+  EXPECT_EQ(again.CstrikePath, m.CstrikePath);
+  EXPECT_EQ(again.IncludeConfigBinds, 0);
+  EXPECT_TRUE(ui.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ForeignFolder,
+    ::testing::Values(ForeignFolderCase{"ascii", "ivan", "ivan"},
+                      ForeignFolderCase{"windows_1252", "J\xC3\xB6rg", "J\xF6rg"},
+                      ForeignFolderCase{"cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",
+                                        "\x81\xD0\x98\x81\xD0\xB2\x81\xD0\xB0\x81\xD0\xBD"},
+                      ForeignFolderCase{"cjk", "\xE7\x8E\xA9\xE5\xAE\xB6", "\x81\xE7\x8E\xA9\x81\xE5\xAE\xB6"},
+                      ForeignFolderCase{"greek_and_latin", "Ni\xC3\xB1o \xCE\xA9", "Ni\xF1o \x81\xCE\xA9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- settings.kt, line 2 ----
 
 struct IncludeCase {

@@ -1,5 +1,7 @@
 #pragma once
 // A temporary folder for one test, removed with it. Path() ends with "/".
+// Given a name, the folder is a folder of that name (UTF-8) inside a fresh
+// temporary folder, so a test can use a folder named in any letters.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -8,24 +10,31 @@
 #include <string>
 #include <vector>
 
+#include "Codepage.h"
+
 namespace halvorn::test {
 
 class TempDir {
  public:
-  TempDir() {
+  explicit TempDir(const std::string& name = "") {
     std::string tmpl = (std::filesystem::temp_directory_path() / "halvorn-test-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
-    path_ = tmpl + "/";
+    top_ = tmpl + "/";
+    path_ = name.empty() ? top_ : top_ + name + "/";
+    std::error_code ec;
+    if (!std::filesystem::create_directories(path_, ec) && ec) std::abort();
   }
   ~TempDir() {
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(top_, ec);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& Path() const { return path_; }
+  // The folder as the model holds a path.
+  std::string ModelPath() const { return platform::Utf8ToCp1252Path(path_); }
 
   // Writes `bytes` to a file below the folder (creating sub-folders) and
   // returns its full path.
@@ -53,6 +62,7 @@ class TempDir {
   }
 
  private:
+  std::string top_;
   std::string path_;
 };
 

@@ -88,7 +88,7 @@ class TestApp : public FreshAppTestCase {
     QFile config(game.path() + "/config.cfg");
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.close();
-    model_->CstrikePath = platform::FromQString(game.path() + "/");
+    model_->CstrikePath = platform::PathFromQString(game.path() + "/");
     app_->ShowHelpViewer();
     app_->ShowGameFolderDialog();
     QCOMPARE(opened, QStringList({"FRM_Help", "FRM_CstrikePath"}));

@@ -27,9 +27,9 @@ namespace {
 // A program whose settings name `stored` (bindings read as start-up would).
 struct Running {
   explicit Running(StartupFolders& f, const QString& stored, const QByteArray& include = "0") : folders(f) {
-    f.Settings(stored.toUtf8(), include);
+    f.Settings(StartupFolders::FolderLine(stored), include);
     f.model.AppPath = f.model.ProgramFolder;
-    f.model.CstrikePath = platform::FromQString(stored) + "/";
+    f.model.CstrikePath = platform::PathFromQString(stored) + "/";
     f.model.IncludeConfigBinds = include == "1" ? 1 : 0;
     f.model.ReadConfigBinds();
   }
@@ -54,7 +54,8 @@ class TestGameFolder : public DialogTestCase {
   void yesUnticksIncludeBinds();
   void yesWithTheBoxUntickedStoresTheChoice();
   void unsavableSettingsStillUseTheFolder();
-  void folderNameOutsideTheCodePageIsRefused();
+  void foldersNamedInAnyLetters_data();
+  void foldersNamedInAnyLetters();
   void driveThatFailsGoesBack();
   void driveChangeReturnsToTheFolderLeftThere();
   void onlyContinueCloses();
@@ -141,7 +142,7 @@ void TestGameFolder::startFolder() {
   const QString home = f.Folder(QStringLiteral("home"));
   f.Folder(QStringLiteral("games/cs"));
   for (const QString& folder : steam) f.Folder(folder);
-  const std::string storedPath = stored.isEmpty() ? std::string() : platform::FromQString(f.Root() + "/" + stored);
+  const std::string storedPath = stored.isEmpty() ? std::string() : platform::PathFromQString(f.Root() + "/" + stored);
 
   QCOMPARE(GameFolderDialog::StartFolder(storedPath, home), f.Root() + "/" + expected);
 }
@@ -167,7 +168,7 @@ void TestGameFolder::folderWithConfigIsAccepted() {
   QVERIFY(dialog.DIR_Folder->SetPath(game + QStringLiteral("/")));
   QVERIFY(Click(&dialog, QStringLiteral("CMD_Continue")));
 
-  const std::string line = platform::FromQString(game);
+  const std::string line = platform::PathFromQString(game);
   QCOMPARE(f.SettingsFile(), QByteArray::fromStdString(line) + "\r\n1\r\n");
   QCOMPARE(f.model.CstrikePath, line + "/");
   QCOMPARE(f.model.ConfigBindCount(), 3);
@@ -212,7 +213,7 @@ void TestGameFolder::noKeepsTheDialogAndTheOldSettings() {
                                     "Use this directory anyway?"));
   QVERIFY(dialog.isVisible());
   QCOMPARE(f.SettingsFile(), before);
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(old) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(old) + "/");
   QCOMPARE(f.model.ConfigBindCount(), 2);
   QVERIFY(run.app.Main()->CHK_Config->isChecked());
 
@@ -221,7 +222,7 @@ void TestGameFolder::noKeepsTheDialogAndTheOldSettings() {
   QVERIFY(dialog.DIR_Folder->SetPath(game));
   QVERIFY(Click(&dialog, QStringLiteral("CMD_Continue")));
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(game) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(game) + "/");
 }
 
 void TestGameFolder::yesUnticksIncludeBinds() {
@@ -241,7 +242,7 @@ void TestGameFolder::yesUnticksIncludeBinds() {
   QVERIFY(!run.app.Main()->CHK_Config->isChecked());
   QCOMPARE(f.model.IncludeConfigBinds, int16_t(0));
   QCOMPARE(f.model.ConfigBindCount(), 0);
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(scripts) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(scripts) + "/");
   // The box's own handler stored the "0", with the game folder as it is used.
   QCOMPARE(f.SettingsFile(), scripts.toUtf8() + "/\r\n0\r\n");
 }
@@ -279,27 +280,44 @@ void TestGameFolder::unsavableSettingsStillUseTheFolder() {
 
   QCOMPARE(message, DisplayText(QString::fromLatin1(GameFolderDialog::kSettingsMessage)));
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(game) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(game) + "/");
   QCOMPARE(f.model.ConfigBindCount(), 2);
 }
 
-void TestGameFolder::folderNameOutsideTheCodePageIsRefused() {
-  StartupFolders f;
-  const QString old = f.GameFolder(QStringLiteral("old"));
-  const QString foreign = f.GameFolder(QStringLiteral("\u0438\u0433\u0440\u044b"));  // Cyrillic
+void TestGameFolder::foldersNamedInAnyLetters_data() {
+  QTest::addColumn<QString>("home");   // the folder above the program and the game folders
+  QTest::addColumn<QString>("chosen");  // the game folder chosen, below it
+  QTest::newRow("cyrillic") << QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD")
+                            << QString::fromUtf8("\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/cstrike");
+  QTest::newRow("cjk") << QString::fromUtf8("\xE7\x8E\xA9\xE5\xAE\xB6")
+                       << QString::fromUtf8("\xE6\xB8\xB8\xE6\x88\x8F/cstrike");
+}
+
+// A game folder is any folder of the file system: the dialog opens at a
+// stored one and takes a chosen one, and the settings keep it for the next
+// start, whatever letters their names are written in.
+void TestGameFolder::foldersNamedInAnyLetters() {
+  QFETCH(QString, home);
+  QFETCH(QString, chosen);
+  StartupFolders f(home);
+  const QString old = f.GameFolder(QStringLiteral("Half-Life/cstrike"), {QStringLiteral("x")});
+  const QString game = f.GameFolder(chosen, {QStringLiteral("w"), QStringLiteral("mouse1"), QStringLiteral("f")});
   Running run(f, old);
   GameFolderDialog dialog(run.app);
   dialog.show();
-  const QByteArray before = f.SettingsFile();
-  QVERIFY(dialog.DIR_Folder->SetPath(foreign));
-  QString message;
-  NoteNextMessage(message);
+  QCOMPARE(dialog.DIR_Folder->Path(), old);
+
+  QVERIFY(dialog.DIR_Folder->SetPath(game));
   QVERIFY(Click(&dialog, QStringLiteral("CMD_Continue")));
 
-  QCOMPARE(message, DisplayText(QString::fromLatin1(GameFolderDialog::kFolderNameMessage)));
-  QVERIFY(dialog.isVisible());
-  QCOMPARE(f.SettingsFile(), before);
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(old) + "/");
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(platform::PathToQString(f.model.CstrikePath), game + QStringLiteral("/"));
+  QCOMPARE(f.model.ConfigBindCount(), 3);
+  QCOMPARE(f.SettingsFile(), StartupFolders::FolderLine(game) + "\r\n0\r\n");
+  Model next;
+  next.ProgramFolder = f.model.ProgramFolder;
+  next.LoadSettings();
+  QCOMPARE(next.CstrikePath, f.model.CstrikePath);
 }
 
 void TestGameFolder::driveThatFailsGoesBack() {

@@ -276,7 +276,7 @@ class TestLoadDialog : public DialogTestCase {
 
   void loadOfAGameFolderThatIsGoneListsNothing() {
     RunningProgram p;
-    p.model.CstrikePath = platform::FromQString(p.game) + "/gone/";
+    p.model.CstrikePath = platform::PathFromQString(p.game) + "/gone/";
     LoadDialog dialog(*p.app);
     QVERIFY(Click(&dialog, "CMD_Load"));
     QCOMPARE(dialog.FILE_Box->Count(), 0);

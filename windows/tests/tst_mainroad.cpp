@@ -1,7 +1,9 @@
 // One whole use of the program through its own windows, every control found
 // by its name: start-up from a program folder and a game folder of the
 // test's own, a buy script added with its key, Save As, Execute, New, Load,
-// Edit and Cancel, Trash, the bind listing, and quitting.
+// Edit and Cancel, Trash, the bind listing, the help, and quitting; once in
+// plain folders and once each below a folder named in Cyrillic and in CJK
+// letters, as many players' home folders are.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -117,14 +119,22 @@ class TestMainRoad : public DialogTestCase {
   Q_OBJECT
 
  private slots:
+  void composeSaveExecuteLoadAgainAndQuit_data() {
+    QTest::addColumn<QString>("home");  // the folder above the program and the game
+    QTest::newRow("plain") << QString();
+    QTest::newRow("cyrillic") << QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+    QTest::newRow("cjk") << QString::fromUtf8("\xE7\x8E\xA9\xE5\xAE\xB6");
+  }
   void composeSaveExecuteLoadAgainAndQuit() {
-    StartupFolders f;
+    QFETCH(QString, home);
+    StartupFolders f(home);
     const QString game = f.GameFolder(QStringLiteral("Half-Life/cstrike"));
     StartupFolders::Write(game + "/config.cfg", kConfig);
     StartupFolders::Write(game + "/autoexec.cfg", kAutoexec);
     StartupFolders::Write(game + "/userconfig.cfg", kUserConfig);
-    f.Settings(game.toUtf8(), "1");
+    f.Settings(StartupFolders::FolderLine(game), "1");
     f.Auto("0");
+    f.Help("about.txt", "About Halvorn\r\n");
     auto gameFile = [&](const QString& name) { return StartupFolders::Read(game + "/" + name); };
 
     // --- start: the splash runs its timer and opens the main window.
@@ -258,6 +268,16 @@ class TestMainRoad : public DialogTestCase {
     QCOMPARE(mouseColour, QColor(255, 0, 0));
     QVERIFY(redLegend);
 
+    // --- Help: the program's own help texts.
+    QString helpText;
+    InDialog("FRM_Help", [&](QWidget* help) {
+      helpText = LabelText(help, "LBL_Help");
+      Click(help, "CMD_Continue");
+    });
+    QVERIFY(Click(main, "CMD_Menu_9"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(helpText, QString("About Halvorn\n"));
+
     // --- Quit, answered Yes: the program ends at once and saves nothing.
     QString question;
     AnswerNextPrompt(question, true);
@@ -269,8 +289,15 @@ class TestMainRoad : public DialogTestCase {
     QCOMPARE(gameFile("config.cfg"), kConfig + "\r\nexec autoexec.cfg\r\n");
     QCOMPARE(gameFile("autoexec.cfg"), kAutoexec + "\r\nexec myscript.cfg\r\n");
     QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
-    // Only the main window's load wrote the settings (the include choice is on).
-    QCOMPARE(f.SettingsFile(), game.toUtf8() + "/\r\n1\r\n");
+    // Only the main window's load wrote the settings (the include choice is on),
+    // and the next start reads them back to the same folder.
+    QCOMPARE(f.SettingsFile(), StartupFolders::FolderLine(game) + "/\r\n1\r\n");
+    Model next;
+    next.ProgramFolder = f.model.ProgramFolder;
+    next.LoadSettings();
+    QCOMPARE(next.CstrikePath, f.model.CstrikePath);
+    QCOMPARE(platform::PathToQString(next.CstrikePath), game + "/");
+    QCOMPARE(next.IncludeConfigBinds, int16_t{1});
   }
 };
 

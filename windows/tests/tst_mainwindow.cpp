@@ -63,13 +63,13 @@ class TestMainWindow : public QObject {
   std::unique_ptr<App> app_;
 
   QString SettingsPath() const { return program_->path() + "/settings/settings.kt"; }
-  std::string GameFolder() const { return platform::FromQString(game_->path() + "/"); }
+  std::string GameFolder() const { return platform::PathFromQString(game_->path() + "/"); }
 
   // A model whose game folder has a config.cfg with `binds` bindings.
   void MakeModel(int binds) {
     app_.reset();  // the program goes before the model it works on
     model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(program_->path() + "/");
+    model_->ProgramFolder = platform::PathFromQString(program_->path() + "/");
     model_->AppPath = model_->ProgramFolder;
     model_->CstrikePath = GameFolder();
     model_->FillCatalogues();
@@ -592,7 +592,7 @@ class TestMainWindow : public QObject {
 
   void executeWithoutAGameFolderSaysSo() {
     model_->ScriptFileName = "Untitled.cfg";
-    model_->CstrikePath = platform::FromQString(game_->path() + "/missing/");
+    model_->CstrikePath = platform::PathFromQString(game_->path() + "/missing/");
     QString message;
     OnNextModal([&](QWidget* dlg) {
       message = dlg->findChild<QLabel*>("LBL_Msg")->text();

@@ -254,7 +254,7 @@ class TestSaveAsDialog : public DialogTestCase {
       QVERIFY(QDir(p.game).mkdir(file));
       p.Write(file + "/inside.txt", "keep\r\n");
     } else if (kind == "gone") {
-      p.model.CstrikePath = platform::FromQString(p.game) + "/gone/";
+      p.model.CstrikePath = platform::PathFromQString(p.game) + "/gone/";
       asks = false;
     } else {
       p.Write(file, "old script\r\n");

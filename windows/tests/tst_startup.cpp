@@ -86,7 +86,7 @@ void TestStartup::storedFolderWithConfigOpensNoDialog() {
   QCOMPARE(main->LST_All->Count(), 0);
   QCOMPARE(main->CHK_Config->isChecked(), ticked);
   QCOMPARE(f.model.IncludeConfigBinds, int16_t(ticked ? 1 : 0));
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(game) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(game) + "/");
   QCOMPARE(f.model.ConfigBindCount(), static_cast<int>(binds.size()));
 }
 
@@ -144,7 +144,7 @@ void TestStartup::storedFolderWithoutConfigAsksForTheFolder() {
   QVERIFY(main->isVisible());
   QVERIFY(!main->CHK_Config->isChecked());
   QCOMPARE(f.model.IncludeConfigBinds, int16_t(0));
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(game) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(game) + "/");
   QCOMPARE(f.model.ConfigBindCount(), 2);
   QCOMPARE(main->LBL_FileName->text(), QStringLiteral("Untitled.cfg"));
   QCOMPARE(main->LST_All->Count(), 0);
@@ -180,7 +180,7 @@ void TestStartup::acceptingAFolderWithoutConfigAtStartUp() {
   QCOMPARE(f.SettingsFile(), scripts.toUtf8() + "\r\n0\r\n");
   QVERIFY(!app.Main()->CHK_Config->isChecked());
   QCOMPARE(f.model.ConfigBindCount(), 0);
-  QCOMPARE(f.model.CstrikePath, platform::FromQString(scripts) + "/");
+  QCOMPARE(f.model.CstrikePath, platform::PathFromQString(scripts) + "/");
 }
 
 void TestStartup::firstRunQuestion_data() {

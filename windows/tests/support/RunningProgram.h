@@ -22,7 +22,7 @@ class RunningProgram {
       : model(folders.model) {
     game = folders.GameFolder(QStringLiteral("cstrike"), binds);
     model.AppPath = model.ProgramFolder;
-    model.CstrikePath = platform::FromQString(game) + "/";
+    model.CstrikePath = platform::PathFromQString(game) + "/";
     halvorn::test::StartUp(model);
     model.ReadConfigBinds();
     app = std::make_unique<App>(model);

@@ -6,7 +6,9 @@
 //   <root>/program/settings/settings.kt, auto.kt   the program folder
 //   <root>/program/help/*.txt                      help texts when asked for
 //   <root>/<name>/config.cfg                       game folders
-// and gives a Model whose ProgramFolder is the program folder.
+// and gives a Model whose ProgramFolder is the program folder. Given a name,
+// <root> is a folder of that name inside the temporary folder, as a user's
+// home folder named in any letters.
 //
 // StartupRecorder stands between the model and the program object: it notes
 // every call the model makes to the windows, every window that shows or
@@ -35,19 +37,25 @@ namespace halvorn::windows::test {
 
 class StartupFolders {
  public:
-  StartupFolders() {
-    QDir(root_.path()).mkpath(QStringLiteral("program/settings"));
-    model.ProgramFolder = platform::FromQString(Program());
+  explicit StartupFolders(const QString& rootName = {})
+      : rootPath_(rootName.isEmpty() ? temp_.path() : temp_.path() + QLatin1Char('/') + rootName) {
+    QDir(rootPath_).mkpath(QStringLiteral("program/settings"));
+    model.ProgramFolder = platform::PathFromQString(Program());
   }
 
   // The program folder, ending with "/".
-  QString Program() const { return root_.path() + QStringLiteral("/program/"); }
-  QString Root() const { return root_.path(); }
+  QString Program() const { return rootPath_ + QStringLiteral("/program/"); }
+  QString Root() const { return rootPath_; }
 
   // A folder below the root (created), without a trailing "/".
   QString Folder(const QString& name) const {
-    QDir(root_.path()).mkpath(name);
-    return root_.path() + QLatin1Char('/') + name;
+    QDir(rootPath_).mkpath(name);
+    return rootPath_ + QLatin1Char('/') + name;
+  }
+
+  // A folder as settings.kt's line 1 holds it.
+  static QByteArray FolderLine(const QString& folder) {
+    return QByteArray::fromStdString(platform::PathFromQString(folder));
   }
   // A game folder holding a config.cfg with `binds` bound keys.
   QString GameFolder(const QString& name, const QStringList& binds = {QStringLiteral("w"), QStringLiteral("mouse1")}) const {
@@ -63,7 +71,7 @@ class StartupFolders {
   }
   void Auto(const QByteArray& flag) const { Write(Program() + QStringLiteral("settings/auto.kt"), flag + "\r\n"); }
   void Help(const QString& file, const QByteArray& bytes) const {
-    QDir(root_.path()).mkpath(QStringLiteral("program/help"));
+    QDir(rootPath_).mkpath(QStringLiteral("program/help"));
     Write(Program() + QStringLiteral("help/") + file, bytes);
   }
 
@@ -82,7 +90,8 @@ class StartupFolders {
   Model model;
 
  private:
-  QTemporaryDir root_;
+  QTemporaryDir temp_;
+  QString rootPath_;
 };
 
 class StartupRecorder : public QObject, public UserInterface {

@@ -63,7 +63,7 @@ class FreshAppTestCase : public QObject {
   void initTestCase() { QuietWindowMaskWarnings(); }
   void init() {
     model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(dir_.path() + "/");
+    model_->ProgramFolder = platform::PathFromQString(dir_.path() + "/");
     model_->AppPath = model_->ProgramFolder;
     app_ = std::make_unique<App>(*model_);
   }
@@ -88,7 +88,7 @@ class EditorTestCase : public QObject {
   void MakeProgram(bool realWindows) {
     app_.reset();
     model_ = std::make_unique<Model>();
-    model_->ProgramFolder = platform::FromQString(dir_->path() + "/");
+    model_->ProgramFolder = platform::PathFromQString(dir_->path() + "/");
     model_->AppPath = model_->ProgramFolder;
     model_->CstrikePath = model_->ProgramFolder;
     model_->FillCatalogues();
