@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Model.h"
 #include "TextCase.h"
@@ -15,15 +16,30 @@ constexpr const char* kExecuteFailed =
 constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
-// Whether a file holds `line` as one whole field, letter case aside. No
-// value when the file cannot be read.
-std::optional<bool> HasLink(const std::string& path, const std::string& line) {
+// Whether a file holds one of `lines` as one whole field, letter case aside.
+// No value when the file cannot be read.
+std::optional<bool> HasLink(const std::string& path, std::vector<std::string> lines) {
   TextFile file;
   if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
-  const std::string wanted = Lower1252(line);
-  while (const auto field = file.ReadFieldView())
-    if (field->size() == wanted.size() && Lower1252(std::string(*field)) == wanted) return true;
+  for (std::string& line : lines) line = Lower1252(line);
+  while (const auto field = file.ReadFieldView()) {
+    for (const std::string& wanted : lines)
+      if (field->size() == wanted.size() && Lower1252(std::string(*field)) == wanted) return true;
+  }
   return false;
+}
+
+// The game's console splits a command at blanks, so a script name with a
+// blank is only run when it stands in double quotes; every other name keeps
+// the plain line. A quoted link runs either way, so it counts too; the plain
+// line of a name with a blank runs something else and does not.
+std::string ScriptLink(const std::string& name) {
+  return name.find(' ') == std::string::npos ? "exec " + name : "exec \"" + name + "\"";
+}
+std::vector<std::string> ScriptLinksThatRun(const std::string& name) {
+  std::vector<std::string> links{"exec \"" + name + "\""};
+  if (name.find(' ') == std::string::npos) links.push_back("exec " + name);
+  return links;
 }
 
 // Adds a link line at the end of a file. The leading line end closes a last
@@ -52,7 +68,7 @@ void Model::ExecuteScript() {
   }
 
   const std::string config = CstrikePath + "config.cfg";
-  const auto configLinked = HasLink(config, "exec autoexec.cfg");
+  const auto configLinked = HasLink(config, {"exec autoexec.cfg"});
   if (!configLinked || (!*configLinked && !AppendLink(config, "exec autoexec.cfg"))) {
     ShowMessage(kExecuteFailed);
     return;
@@ -66,9 +82,8 @@ void Model::ExecuteScript() {
       return;
     }
   }
-  const std::string scriptLink = "exec " + ScriptFileName;
-  const auto scriptLinked = HasLink(autoexec, scriptLink);
-  if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, scriptLink))) {
+  const auto scriptLinked = HasLink(autoexec, ScriptLinksThatRun(ScriptFileName));
+  if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName)))) {
     ShowMessage(kExecuteFailed);
     return;
   }

@@ -151,6 +151,60 @@ TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
   EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
 }
 
+// ---- a script name with a blank ----
+
+// The game's console splits "exec my script.cfg" at the blank and runs "my";
+// the name in double quotes is taken whole.
+TEST_F(ExecuteTest, ANameWithABlankIsLinkedInQuotesOnce) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  m.ScriptFileName = "my script.cfg";
+  m.ExecuteScript();
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kDone, kDone}));
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec \"my script.cfg\"\r\n");
+  EXPECT_EQ(game.Read("my script.cfg"), m.ScriptFileText());
+}
+
+struct ScriptLinkCase {
+  const char* name;
+  std::string script;    // ScriptFileName
+  std::string autoexec;  // autoexec.cfg before Execute
+  std::string appended;  // what Execute adds to it
+};
+
+void PrintTo(const ScriptLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptLink : public ExecuteTest, public ::testing::WithParamInterface<ScriptLinkCase> {};
+
+// A link counts when it runs the script: the quoted form always, the plain
+// form only for a name without a blank. What stands in the file is never
+// changed or removed; a missing link is appended.
+TEST_P(ScriptLink, CountsWhenItRunsTheScript) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  game.Write("autoexec.cfg", GetParam().autoexec);
+  m.ScriptFileName = GetParam().script;
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("autoexec.cfg"), GetParam().autoexec + GetParam().appended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, ScriptLink,
+    ::testing::Values(
+        // An older run wrote the plain line, which runs "my": the quoted one is added after it.
+        ScriptLinkCase{"plain_line_of_an_older_run", "my script.cfg", "exec my script.cfg\r\n",
+                       "\r\nexec \"my script.cfg\"\r\n"},
+        ScriptLinkCase{"quoted_in_another_case", "my script.cfg", "EXEC \"My Script.CFG\"\r\n", ""},
+        ScriptLinkCase{"quoted_after_the_plain_line", "my script.cfg",
+                       "exec my script.cfg\r\n\r\nexec \"my script.cfg\"\r\n", ""},
+        ScriptLinkCase{"quoted_with_a_comment_after_it", "my script.cfg", "exec \"my script.cfg\" // mine\r\n",
+                       "\r\nexec \"my script.cfg\"\r\n"},
+        ScriptLinkCase{"two_blanks", "a  b.cfg", "exec \"a b.cfg\"\r\n", "\r\nexec \"a  b.cfg\"\r\n"},
+        ScriptLinkCase{"no_blank_plain", "buys.cfg", "exec buys.cfg\r\n", ""},
+        ScriptLinkCase{"no_blank_quoted_by_hand", "buys.cfg", "exec \"buys.cfg\"\r\n", ""},
+        ScriptLinkCase{"no_blank_none", "buys.cfg", "echo hi\r\n", "\r\nexec buys.cfg\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- game folders named in any letters ----
 
 class ForeignGameFolder : public ::testing::TestWithParam<std::string> {};
