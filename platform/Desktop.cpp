@@ -20,7 +20,16 @@ std::function<QWidget*()>& ActiveProvider() {
 QPoint Desktop::CursorPos() { return CursorProvider() ? CursorProvider()() : QCursor::pos(); }
 
 QWidget* Desktop::ActiveWindow() {
-  return ActiveProvider() ? ActiveProvider()() : QApplication::activeWindow();
+  if (ActiveProvider()) return ActiveProvider()();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  // When the active window hides (a question answered, a message read), Qt
+  // reports no active window until the window manager hands activation on,
+  // although the program itself never lost it. The window the user is left
+  // in is the modal one under it, as on a desktop that activates the owner
+  // at once; only a program that really lost activation has none.
+  if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal->window();
+  return nullptr;
 }
 
 void Desktop::SetCursorProvider(std::function<QPoint()> provider) { CursorProvider() = std::move(provider); }

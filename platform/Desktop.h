@@ -12,7 +12,9 @@ namespace halvorn::platform {
 class Desktop {
  public:
   static QPoint CursorPos();
-  // The program's active top-level window, or nullptr when it has none.
+  // The program's active top-level window, or nullptr when it has none. In
+  // the moment between a modal window closing and the window system
+  // activating the next one, the modal window left on top counts as active.
   static QWidget* ActiveWindow();
 
   static void SetCursorProvider(std::function<QPoint()> provider);

@@ -294,6 +294,38 @@ class TestXpCanvas : public QObject {
     QVERIFY(!f.frame->Timer2()->isActive());
   }
 
+  // A script editor is open over the main window and asks a question; once
+  // the question is answered the editor is where the user is, so the main
+  // window's frame must not take the active look in the moment before the
+  // editor gets activation back.
+  void answeringAQuestionLeavesTheMainFrameInactive() {
+    FramedWindow main(QSize(410, 332), QPoint(50, 50));
+    main.Shown();
+    main.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+    main.frame->setFocus();
+    FramedWindow editor(QSize(200, 200), QPoint(120, 120));
+    editor.window->setWindowModality(Qt::ApplicationModal);
+    editor.Shown();
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    editor.frame->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!main.frame->IsActiveLook(), 5000);
+    QVERIFY(main.frame->Timer2()->isActive());  // waits for the main window to come back
+
+    FramedWindow question(QSize(150, 100), QPoint(150, 150));
+    question.window->setWindowModality(Qt::ApplicationModal);
+    question.Shown();
+    question.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(question.window.get()));
+    question.window->hide();
+    main.frame->Timer2_Timer();
+    QVERIFY(!main.frame->IsActiveLook());
+    QTest::qWait(50);
+    QVERIFY(!main.frame->IsActiveLook());
+    QVERIFY(main.frame->Timer2()->isActive());
+  }
+
   void runningWatchesActOnTheirOwn() {
     FramedWindow f;
     f.Shown();
