@@ -1,6 +1,9 @@
 #include "BindListing.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
+#include <QShortcut>
 
 #include "App.h"
 #include "Fonts.h"
@@ -82,23 +85,57 @@ const QColor kLegendGrey(128, 128, 128);
 const QColor kFreeGrey(192, 192, 192);
 const QColor kConfigRed(255, 0, 0);
 
+// A caption on a key cap: its text over a soft one-pixel halo, dark around
+// light text and light around dark text, so that light-grey, red and black
+// captions all stand out from the cap's mid-dark face.
+class CapLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QColor ink = palette().color(QPalette::WindowText);
+    const bool dark = qGray(ink.rgb()) < 96;
+    QPainter p(this);
+    p.setFont(font());
+    const QRect box = contentsRect();
+    const int flags = static_cast<int>(alignment());
+    p.setPen(dark ? QColor(214, 220, 238, 90) : QColor(12, 14, 20, 110));
+    for (const QPoint& d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1)}) p.drawText(box.translated(d), flags, text());
+    p.setPen(dark ? QColor(214, 220, 238, 170) : QColor(12, 14, 20, 200));
+    p.drawText(box.translated(0, 1), flags, text());
+    p.setPen(ink);
+    p.drawText(box, flags, text());
+  }
+};
+
 // A label as wide and high as its text, centred on it, its top-left corner
 // where the table puts it.
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                        const QFont& font, const QColor& colour) {
-  QLabel* label = MakeLabel(parent, name, text, left, top, 0, 0, font,
-                            LabelStyle{.wrap = false, .alignment = Qt::AlignHCenter | Qt::AlignTop, .colour = colour});
+                        const QFont& font, const QColor& colour, bool onCap) {
+  QLabel* label = SetUpLabel(onCap ? new CapLabel(parent) : new QLabel(parent), name, text, left, top, 0, 0, font,
+                             LabelStyle{.wrap = false, .alignment = Qt::AlignHCenter | Qt::AlignTop, .colour = colour});
   label->adjustSize();
   return label;
 }
 
-// Sets a label's text a little tighter, a quarter pixel at a time, while it
-// reaches `right` (at most a pixel between letters): the wheel keys' captions
-// would otherwise run past the picture's right edge.
-void KeepLeftOf(QLabel* label, int right) {
-  for (double spacing = -0.25; label->geometry().right() >= right && spacing >= -1.0; spacing -= 0.25) {
+// The cap under a label's first letter, in the frame's pixels.
+QRect CapUnder(const QLabel* label, const QPoint& pictureOrigin) {
+  const QPoint first = label->geometry().topLeft() - pictureOrigin + QPoint(1, label->height() / 2);
+  for (const QPolygon& cap : KeyboardCaps())
+    if (cap.containsPoint(first, Qt::OddEvenFill)) return cap.boundingRect().translated(pictureOrigin);
+  return {};
+}
+
+// Narrows a caption that would run over the right edge of its cap ("Home"
+// into "Pgup", the wheel keys past the picture): the same face, condensed a
+// step at a time, down to two thirds of its width.
+void FitOnCap(QLabel* label, const QRect& cap) {
+  if (cap.isNull()) return;
+  const int right = cap.right() - 2;  // leave the cap's outline and a pixel clear
+  for (int stretch = 95; label->geometry().right() > right && stretch >= 65; stretch -= 5) {
     QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    font.setStretch(stretch);
     label->setFont(font);
     label->adjustSize();
   }
@@ -136,23 +173,26 @@ BindListing::BindListing(App& app, QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     const FixedCaption& c = kLegend[static_cast<std::size_t>(i)];
     LBL_Captions[i] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Captions"), i), QString::fromLatin1(c.text),
-                                      c.left, c.top, legendFont, legendColours[i]);
+                                      c.left, c.top, legendFont, legendColours[i], false);
   }
   LBL_Captions[2]->hide();
 
   for (int i = 0; i < 6; ++i) {
     const FixedCaption& c = kFixedCaps[static_cast<std::size_t>(i)];
     LBL_Captions[i + 3] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Captions"), i + 3),
-                                          QString::fromLatin1(c.text), c.left, c.top, keyFont, kFreeGrey);
+                                          QString::fromLatin1(c.text), c.left, c.top, keyFont, kFreeGrey, true);
   }
   for (int i = 0; i < kKeyCount; ++i) {
     const KeyLabel& k = kKeyLabels[static_cast<std::size_t>(i)];
     LBL_Keys[i] = MakeFittedLabel(f, ArrayName(QStringLiteral("LBL_Keys"), i), QString(), k.left, k.top, keyFont,
-                                  kFreeGrey);
+                                  kFreeGrey, true);
     LBL_Keys[i]->setVisible(!k.hidden);
   }
   CMD_Continue = MakeButton(f, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 7680, 4680, 1215, 375);
   connect(CMD_Continue, &xp::XpCmdButton::Click, this, &BindListing::CMD_Continue_Click);
+  // Escape closes the listing as "Continue" does, wherever the focus is.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &BindListing::CMD_Continue_Click);
 
   Form_Load();
 }
@@ -182,7 +222,7 @@ void BindListing::Form_Load() {
     const KeyLabel& k = kKeyLabels[static_cast<std::size_t>(i)];
     LBL_Keys[i]->setText(k.caption ? QString::fromLatin1(k.caption) : CaptionOf(KeyNames[i]));
     LBL_Keys[i]->adjustSize();
-    KeepLeftOf(LBL_Keys[i], Image1->geometry().right() + 1);
+    FitOnCap(LBL_Keys[i], CapUnder(LBL_Keys[i], Image1->pos()));
   }
 }
 

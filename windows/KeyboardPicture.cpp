@@ -23,7 +23,7 @@ constexpr Row kNumbers{67, 95};
 constexpr Row kUpper{99, 127};
 constexpr Row kHome{131, 159};
 constexpr Row kLower{163, 191};
-constexpr Row kBottom{195, 223};
+constexpr Row kBottom{197, 225};
 
 // The main block's single keys: the first label's left edge, the label
 // pitch, and the cap's reach left and right of each label's left edge.
@@ -123,9 +123,10 @@ QList<QPolygon> KeyboardCaps() {
                     QPoint(312, kHome.bottom), QPoint(312, kHome.top), QPoint(326, kHome.top)});
 
   // Editing block and arrows.
-  const std::pair<int, int> editColumns[] = {{377, 408}, {410, 444}, {445, 476}};
+  const std::pair<int, int> editColumns[] = {{377, 408}, {410, 443}, {444, 478}};
   for (const auto& [left, right] : editColumns) caps << Cap(left, right, kUpper) << Cap(left, right, kHome);
-  caps << Cap(410, 444, 172, 193);
+  // Up stands between the rows, its face around its caption.
+  caps << Cap(editColumns[1].first, editColumns[1].second, 175, kBottom.top - 1);
   for (const auto& [left, right] : editColumns) caps << Cap(left, right, kBottom);
 
   // Keypad: Num Lock / * -; 7 8 9 and the tall +; 4 5 6; 1 2 3 and the tall

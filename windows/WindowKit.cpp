@@ -150,7 +150,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height, const QFont& font, const LabelStyle& style) {
-  auto* label = new QLabel(parent);
+  return SetUpLabel(new QLabel(parent), name, text, left, top, width, height, font, style);
+}
+
+QLabel* SetUpLabel(QLabel* label, const QString& name, const QString& text, int left, int top, int width,
+                   int height, const QFont& font, const LabelStyle& style) {
+  QWidget* parent = label->parentWidget();
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -141,6 +141,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height, const QFont& font, const LabelStyle& style = {});
 
+// Makes `label` (made on its parent, of QLabel or a class of its own) such a
+// label and returns it.
+QLabel* SetUpLabel(QLabel* label, const QString& name, const QString& text, int left, int top, int width,
+                   int height, const QFont& font, const LabelStyle& style = {});
+
 // Sets the colour a label's text is drawn in.
 void SetLabelColour(QLabel* label, const QColor& colour);
 

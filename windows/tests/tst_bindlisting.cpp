@@ -269,6 +269,43 @@ class TestBindListing : public DialogTestCase {
     QVERIFY(static_cast<const ScriptDocument&>(p.model) == before);
   }
 
+  void escapeClosesLikeContinue() {
+    RunningProgram p;
+    bool closed = false;
+    OnNextModal([&](QWidget* dlg) {
+      QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape);
+      closed = !dlg->isVisible();
+      if (!closed) Click(dlg, QStringLiteral("CMD_Continue"));
+    });
+    QVERIFY(Click(p.app->Main(), "CMD_Menu_7"));
+    QVERIFY(closed);
+  }
+
+  // Every caption ends inside its own cap, clear of the next cap's outline
+  // (the wheel keys at the picture's right edge, "Home" beside "Pgup"), and no
+  // two captions touch; a narrowed caption keeps its face and size.
+  void captionsStayOnTheirCaps() {
+    RunningProgram p;
+    BindListing listing(*p.app);
+    const QPoint origin = listing.Image1->pos();
+    QList<const QLabel*> shown;
+    for (const QLabel* label : listing.LBL_Keys)
+      if (!label->isHidden()) shown << label;
+    for (const QLabel* label : shown) {
+      const QRect onPicture = label->geometry().translated(-origin);
+      const QPoint first = onPicture.topLeft() + QPoint(1, onPicture.height() / 2);
+      QRect cap;
+      for (const QPolygon& c : KeyboardCaps())
+        if (c.containsPoint(first, Qt::OddEvenFill)) cap = c.boundingRect();
+      QVERIFY2(!cap.isNull(), qPrintable(label->text()));
+      QVERIFY2(onPicture.right() < cap.right() - 1, qPrintable(label->text()));
+      QCOMPARE(label->font().family(), listing.LBL_Keys[0]->font().family());
+      for (const QLabel* other : shown)
+        if (other != label) QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(label->text()));
+    }
+    for (int i : {95, 97}) QVERIFY(listing.LBL_Keys[i]->geometry().right() < listing.Image1->geometry().right());
+  }
+
   // With HALVORN_SHOT naming a folder, saves the listing with black and red
   // keys there.
   void picture() {
