@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include "WindowKit.h"
@@ -43,11 +44,14 @@ CatalogueList::CatalogueList(QWidget* parent, const QString& name, const QString
   // A change of entry, by the user or by code, clicks once; so does the user's
   // pick of the entry already picked. A user's pick of another entry changes
   // the entry first and is then reported as activated: that one clicked already.
+  // A picked entry longer than the field shows its start, as typed text would.
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
     pickedNow_ = index;
+    lineEdit()->setCursorPosition(0);
     emit Click();
   });
   connect(this, &QComboBox::activated, this, [this](int index) {
+    lineEdit()->setCursorPosition(0);
     if (pickedNow_ != index) emit Click();
     pickedNow_ = kNoPick;
   });
@@ -99,6 +103,19 @@ void CatalogueList::keyPressEvent(QKeyEvent* event) {
 bool CatalogueList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && IsReturn(event)) {
     event->accept();
+    return true;
+  }
+  // A field that takes no typing has nothing to place a cursor in: a click on
+  // it opens the list, as a click on the arrow does. The list opens on the
+  // release, so that the release does not reach the open list and close it.
+  if (watched == lineEdit() && lineEdit()->isReadOnly() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+       event->type() == QEvent::MouseButtonRelease) &&
+      static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease)
+      showPopup();
+    else
+      setFocus(Qt::MouseFocusReason);
     return true;
   }
   return QComboBox::eventFilter(watched, event);

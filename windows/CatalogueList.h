@@ -8,7 +8,8 @@
 //   Typing only changes the field: it picks nothing, and Return does nothing
 //   (no entry is added or chosen); there is no completion.
 // - Typing::Discarded: the field takes no typed character (nor a paste); the
-//   text changes only by picking an entry.
+//   text changes only by picking an entry, and a click on the field opens the
+//   list.
 //
 // The open list is at least as wide as its longest entry, so no entry is cut
 // short.

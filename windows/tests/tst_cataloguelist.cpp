@@ -109,6 +109,36 @@ class TestCatalogueList : public QObject {
     QCOMPARE(list->Text(), QString("Cover Me"));
   }
 
+  // A click on the field opens the list where typing is discarded; where the
+  // user may type, it places the cursor and leaves the list closed.
+  void clickOnTheFieldOpensAListThatTakesNoTyping() {
+    for (auto typing : {CatalogueList::Typing::Discarded, CatalogueList::Typing::Free}) {
+      CatalogueList* list = Make(typing);
+      QTest::mouseClick(list->lineEdit(), Qt::LeftButton, {}, QPoint(10, 8));
+      if (typing == CatalogueList::Typing::Discarded) {
+        QTRY_VERIFY(list->view()->isVisible());
+        list->hidePopup();
+      } else {
+        QTest::qWait(50);
+        QVERIFY(!list->view()->isVisible());
+      }
+      QCOMPARE(list->ListIndex(), -1);
+    }
+  }
+
+  // A picked entry too long for the field shows from its first letter.
+  void aLongPickShowsItsStart() {
+    CatalogueList* list = Make(CatalogueList::Typing::Discarded);
+    list->AddEntries({"Quick-Change Weapon Script (Secondary)"});
+    list->setGeometry(10, 10, 80, 21);
+    list->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->Text(), QString("Quick-Change Weapon Script (Secondary)"));
+    QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+    list->SetListIndex(3);
+    QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+  }
+
   // The open list shows its longest entry whole, even in a narrow list.
   void openListFitsItsLongestEntry() {
     CatalogueList* list = Make(CatalogueList::Typing::Discarded);
