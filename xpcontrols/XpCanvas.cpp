@@ -269,9 +269,13 @@ void XpCanvas::Timer1_Timer() {
 }
 
 void XpCanvas::Timer2_Timer() {
+  // Only its own window's activation gives the window the active look back.
+  // While the program has no active window at all (the user is in another
+  // program, or the window manager holds the pointer to move a window) the
+  // watch keeps waiting: a window under a dialog must not light up then.
   QWidget* active = Desktop::ActiveWindow();
   QWidget* own = ParentWindow();
-  if (active && own && active != own) return;
+  if (!active || active != own) return;
   ShowActiveFrame();
   Redraw();
   timer2_->stop();

@@ -280,17 +280,24 @@ class TestXpCanvas : public QObject {
     QVERIFY(ColumnMatches(Shot(f.frame), 2, 0, ActiveFramePieces().topmax, 2));
   }
 
-  void withNoActiveWindowBothWatchesActInOrder() {
+  // With no active window in the program (another program is active, or the
+  // window manager moves a window) the window has been left: Timer1 turns it
+  // inactive and stops; Timer2 waits for the window itself to come back.
+  void withNoActiveWindowTheLookTurnsInactiveUntilTheWindowReturns() {
     FramedWindow f;
     f.Shown();
     ActiveWindowIs active(nullptr);
     Restart(f.frame);
     QSignalSpy resized(f.frame, &XpCanvas::Resize);
     f.frame->WatchTick();
-    // Timer1 turned it inactive, then Timer2 turned it back; both stopped.
-    QCOMPARE(resized.count(), 2);
-    QVERIFY(f.frame->IsActiveLook());
+    f.frame->WatchTick();
+    QCOMPARE(resized.count(), 1);
+    QVERIFY(!f.frame->IsActiveLook());
     QVERIFY(!f.frame->Timer1()->isActive());
+    QVERIFY(f.frame->Timer2()->isActive());
+    active.Set(f.window.get());
+    f.frame->WatchTick();
+    QVERIFY(f.frame->IsActiveLook());
     QVERIFY(!f.frame->Timer2()->isActive());
   }
 
