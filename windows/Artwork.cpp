@@ -243,9 +243,14 @@ void PaintIcon(QPainter& p, int size) {
   }
 }
 
+// The splash emblem's ring: its centre and radii.
+constexpr QPointF kSplashRingCentre(129, 74);
+constexpr double kSplashRingOuter = 70;
+constexpr double kSplashRingInner = 56;
+
 }  // namespace
 
-QImage SplashPicture() {
+QImage SplashGround() {
   QImage image = OpaqueCanvas(kSplashSize);
   QPainter p(&image);
   const int w = kSplashSize.width();
@@ -258,7 +263,7 @@ QImage SplashPicture() {
   FillRows(p, w, 150, h, QColor(104, 136, 220), QColor(150, 174, 236));
 
   p.setRenderHint(QPainter::Antialiasing, true);
-  const QPointF centre(129, 74);
+  const QPointF centre = kSplashRingCentre;
 
   // Soft light behind the emblem.
   QRadialGradient glow(centre, 130);
@@ -268,8 +273,8 @@ QImage SplashPicture() {
   p.fillRect(image.rect(), glow);
 
   // Emblem ring.
-  const double outer = 70;
-  const double inner = 56;
+  const double outer = kSplashRingOuter;
+  const double inner = kSplashRingInner;
   QPainterPath ring;
   ring.addEllipse(centre, outer, outer);
   ring.addEllipse(centre, inner, inner);
@@ -288,13 +293,8 @@ QImage SplashPicture() {
   p.drawEllipse(centre, outer - 3, outer - 3);
   p.drawEllipse(centre, inner + 3, inner + 3);
 
-  // Lettering in the ring: the short name above, the product's trade below.
-  QFont ringFont = platform::TahomaFont(7.5, true);
-  LetterAlongArc(p, centre, (outer + inner) / 2, -90, true, QStringLiteral("HLVN"), ringFont,
-                 QColor(255, 255, 255), 7);
-  QFont lowerFont = platform::TahomaFont(6, true);
-  LetterAlongArc(p, centre, (outer + inner) / 2, 90, false, QStringLiteral("BIND SCRIPTS"), lowerFont,
-                 QColor(226, 234, 255), 1.6);
+  // (The lettering in the ring comes last, in FinishSplashPicture; nothing
+  // else touches its pixels.)
   for (const double deg : {-138.0, -42.0, 138.0, 42.0}) {
     const double a = qDegreesToRadians(deg);
     const QPointF at = centre + QPointF(std::cos(a), std::sin(a)) * ((outer + inner) / 2);
@@ -387,8 +387,23 @@ QImage SplashPicture() {
   p.setPen(QColor(14, 34, 100));
   p.drawRect(0, 0, w - 1, h - 1);
   p.end();
-  return As24Bit(image);
+  return image;
 }
+
+QImage FinishSplashPicture(QImage ground) {
+  QPainter p(&ground);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // Lettering in the ring: the short name above, the product's trade below.
+  const double middle = (kSplashRingOuter + kSplashRingInner) / 2;
+  LetterAlongArc(p, kSplashRingCentre, middle, -90, true, QStringLiteral("HLVN"), platform::TahomaFont(7.5, true),
+                 QColor(255, 255, 255), 7);
+  LetterAlongArc(p, kSplashRingCentre, middle, 90, false, QStringLiteral("BIND SCRIPTS"),
+                 platform::TahomaFont(6, true), QColor(226, 234, 255), 1.6);
+  p.end();
+  return As24Bit(ground);
+}
+
+QImage SplashPicture() { return FinishSplashPicture(SplashGround()); }
 
 QImage InfoSign() {
   QImage image = TransparentCanvas(kInfoSignSize);

@@ -30,6 +30,13 @@ inline constexpr QRgb kSidebarBottomColour = qRgb(112, 112, 208);
 inline constexpr QSize kSplashSize(258, 283);
 inline constexpr QRgb kSplashTitleColour = qRgb(255, 255, 255);
 QImage SplashPicture();
+// The same picture in two steps, so that the longer one can run on a worker
+// thread while the splash window is built: SplashGround() paints everything
+// but the lettering in the emblem's ring, draws no text and may run on any
+// thread; FinishSplashPicture() letters the ring on that ground, on the GUI
+// thread (fonts are the GUI thread's), and gives the finished picture.
+QImage SplashGround();
+QImage FinishSplashPicture(QImage ground);
 
 // Where the splash picture leaves room for the window's labels, in the
 // picture's own pixels (the picture stands 3 pixels right of and 26 below the

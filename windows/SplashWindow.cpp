@@ -9,6 +9,7 @@
 #include "Artwork.h"
 #include "Fonts.h"
 #include "MainWindow.h"
+#include "PictureJob.h"
 #include "XpCanvas.h"
 #include "WindowKit.h"
 
@@ -29,10 +30,14 @@ const QString kTick4 = kTick3 + QStringLiteral("\r\n...Complete.");
 
 SplashWindow::SplashWindow(App& app, QWidget* parent)
     : QWidget(parent, FramelessWindowFlags()), app_(app) {
+  // The picture's ground takes longest: a worker paints it while the frame
+  // and the labels are built, and the ring is lettered here at the end.
+  PictureJob ground(&SplashGround);
+
   xp_canvas1 = DressWindow(this, WindowSpec{QStringLiteral("FRM_Splash"), QStringLiteral("Halvorn"),
                                             kClientWidth, kClientHeight, true});
 
-  Image1 = MakePicture(xp_canvas1, QStringLiteral("Image1"), SplashPicture(), 45, 390, 3870, 4245);
+  Image1 = MakePicture(xp_canvas1, QStringLiteral("Image1"), QImage(), 45, 390, 3870, 4245);
 
   LabelStyle title;
   title.wrap = false;
@@ -63,6 +68,7 @@ SplashWindow::SplashWindow(App& app, QWidget* parent)
 
   Form_Load();
   CentreOnScreen(this);
+  Image1->SetPicture(FinishSplashPicture(ground.Take()));
   TIME->start();
 }
 

@@ -55,6 +55,8 @@ void TestSplash::layout() {
   QCOMPARE(splash.xp_canvas1->geometry(), QRect(0, 0, 265, 313));
   QCOMPARE(GeometryTwips(splash.Image1), QRect(45, 390, 3870, 4245));
   QCOMPARE(splash.Image1->Picture().size(), kSplashSize);
+  // Painted in two steps, the ground on a worker, it is the one picture.
+  QCOMPARE(splash.Image1->Picture(), SplashPicture());
   QCOMPARE(GeometryTwips(splash.Label2), QRect(240, 1080, 3495, 1215));
   QCOMPARE(splash.Label2->text(), QStringLiteral("HLVN"));
   QVERIFY(splash.Label2->font().bold());
