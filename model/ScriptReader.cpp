@@ -230,7 +230,7 @@ class Reader {
       weaponsByCode_.emplace();
       for (int i = kWeaponEntries; i >= 1; --i) {  // the first entry of a code wins
         const std::string& entry = model_.WeaponCatalogue[static_cast<std::size_t>(i)];
-        const int value = CodeValue(std::string_view(entry).substr(0, 2));
+        const int value = CodeValue(CatalogueCode(entry));
         if (value >= 0) (*weaponsByCode_)[static_cast<std::size_t>(value)] = &entry;
       }
     }

@@ -167,9 +167,6 @@ std::size_t ExpectedFileSize(const Model& m) {
   return size;
 }
 
-// The code of a catalogue text, its first two characters.
-std::string_view CodeOf(const std::string& text) { return std::string_view(text).substr(0, 2); }
-
 }  // namespace
 
 int ExtraClips(const std::string& cell) {
@@ -198,15 +195,15 @@ std::string Model::ScriptFileText() {
   for (int r = 1; r <= buyRows; ++r) {
     out << "alias buy" << Three{r} << " \"";
     if (!BuyScripts(r, 1).empty()) {
-      out << "gun" << Cell{CodeOf(BuyScripts(r, 1))} << "; mcl; mcl; mcl; ";
+      out << "gun" << Cell{CatalogueCode(BuyScripts(r, 1))} << "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) out << "ammo1; ";
     }
     if (!BuyScripts(r, 4).empty()) {
-      out << "gun" << Cell{CodeOf(BuyScripts(r, 4))} << "; mcl; mcl; mcl; ";
+      out << "gun" << Cell{CatalogueCode(BuyScripts(r, 4))} << "; mcl; mcl; mcl; ";
       for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) out << "ammo2; ";
     }
     for (int c = 6; c <= 10; ++c) {
-      if (!BuyScripts(r, c).empty()) out << "gun" << Cell{CodeOf(BuyScripts(r, c))} << "; ";
+      if (!BuyScripts(r, c).empty()) out << "gun" << Cell{CatalogueCode(BuyScripts(r, c))} << "; ";
     }
     out << "mcl; mcl; mcl\"" << kEnd;
     out << "bind \"" << FileKey{BuyScripts(r, 2)} << "\" \"buy" << Three{r} << "\"" << kEnd;
@@ -218,9 +215,10 @@ std::string Model::ScriptFileText() {
   const int radioRows = RowCount(ScriptKind::Radio);
   out << "// Radio Scripts -" << Three{radioRows} << kEnd;
   for (int r = 1; r <= radioRows; ++r) {
-    const std::string_view code = CodeOf(RadioScripts(r, 1));
-    out << "alias radio" << Three{r} << " \"radio" << Cell{code.substr(0, 1)} << "; menuselect "
-        << Cell{code.size() > 1 ? code.substr(1, 1) : std::string_view()} << "; mcl\"" << kEnd;
+    const std::string code = CatalogueCode(RadioScripts(r, 1));
+    const std::string_view menu = std::string_view(code).substr(0, 1);
+    const std::string_view item = code.size() > 1 ? std::string_view(code).substr(1, 1) : std::string_view();
+    out << "alias radio" << Three{r} << " \"radio" << Cell{menu} << "; menuselect " << Cell{item} << "; mcl\"" << kEnd;
     out << "bind \"" << FileKey{RadioScripts(r, 2)} << "\" \"radio" << Three{r} << "\"" << kEnd;
   }
   out << kEnd;

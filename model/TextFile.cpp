@@ -19,7 +19,6 @@ std::string FsPath(const std::string& path) { return platform::Cp1252PathToUtf8(
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-
 // A file opened for reading: a descriptor, or -1 when it cannot be opened or
 // is a folder. `st` receives what the file system tells of it.
 int OpenForReading(const std::string& fsPath, struct stat& st) {
