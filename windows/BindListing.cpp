@@ -119,10 +119,11 @@ QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QString& tex
   return label;
 }
 
-// The cap under a label's first letter, in the frame's pixels.
-QRect CapUnder(const QLabel* label, const QPoint& pictureOrigin) {
+// The cap of `caps` (the picture's) under a label's first letter, in the
+// frame's pixels.
+QRect CapUnder(const QLabel* label, const QList<QPolygon>& caps, const QPoint& pictureOrigin) {
   const QPoint first = label->geometry().topLeft() - pictureOrigin + QPoint(1, label->height() / 2);
-  for (const QPolygon& cap : KeyboardCaps())
+  for (const QPolygon& cap : caps)
     if (cap.containsPoint(first, Qt::OddEvenFill)) return cap.boundingRect().translated(pictureOrigin);
   return {};
 }
@@ -218,11 +219,12 @@ void BindListing::Form_Load() {
     SetLabelColour(LBL_Keys[i], StateColour(KeyStates[i]));
   }
 
+  const QList<QPolygon> caps = KeyboardCaps();
   for (int i = 0; i < kKeyCount; ++i) {
     const KeyLabel& k = kKeyLabels[static_cast<std::size_t>(i)];
     LBL_Keys[i]->setText(k.caption ? QString::fromLatin1(k.caption) : CaptionOf(KeyNames[i]));
     LBL_Keys[i]->adjustSize();
-    FitOnCap(LBL_Keys[i], CapUnder(LBL_Keys[i], Image1->pos()));
+    FitOnCap(LBL_Keys[i], CapUnder(LBL_Keys[i], caps, Image1->pos()));
   }
 }
 
