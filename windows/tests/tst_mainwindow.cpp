@@ -291,7 +291,7 @@ class TestMainWindow : public QObject {
 
   // ------------------------------------------------------------ list
 
-  // The editor each kind opens, by its window name; "" while a kind has none.
+  // The editor each kind opens, by its window name.
   static QString EditorOf(const QString& kind) {
     if (kind == "Buy") return "FRM_Buy";
     if (kind == "Radio") return "FRM_Radio";
@@ -359,7 +359,7 @@ class TestMainWindow : public QObject {
     int seen = 0;
     const QString opened = OpenAndCancel(edited, [&] { QVERIFY(Click(Main(), "CMD_Edit")); }, &seen);
     QCOMPARE(opened, EditorOf(kind));
-    if (!opened.isEmpty()) QCOMPARE(seen, expected);
+    QCOMPARE(seen, expected);
 
     for (int k = 0; k < kinds.size(); ++k) {
       const int16_t now = m.EditIndex(kAllKinds[static_cast<std::size_t>(k)]);
@@ -466,7 +466,7 @@ class TestMainWindow : public QObject {
     const QString opened =
         OpenAndCancel(k, [&] { QVERIFY(Click(Main(), QString("CMD_Menu_%1").arg(index))); }, &seen);
     QCOMPARE(opened, EditorOf(kind));
-    if (!opened.isEmpty()) QCOMPARE(seen, 5);
+    QCOMPARE(seen, 5);
     QCOMPARE(int(model_->EditIndex(k)), 5);
     QCOMPARE(int(model_->Count(k)), 4);  // cancelled
   }
