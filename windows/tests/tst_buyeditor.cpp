@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 #include "App.h"
 #include "BuyEditor.h"
@@ -28,7 +27,6 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::SetRow;
-using halvorn::test::SplitLines;
 
 namespace {
 
@@ -401,19 +399,15 @@ class TestBuyEditor : public EditorTestCase {
     QVERIFY(Tap(second.TXT_BindKey, Qt::Key_Q, "q"));
     QVERIFY(Click(&second, "CMD_Add"));
 
-    const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
-    const auto at = std::find(lines.begin(), lines.end(), "// Buy Scripts -002");
-    QVERIFY(at != lines.end());
     // The header, the 26 fixed aliases, then the rows.
-    QVERIFY(lines.end() - at >= 31);
-    const std::vector<std::string> rows(at + 27, at + 31);
-    QCOMPARE(rows, (std::vector<std::string>{
-                       "alias buy001 \"gun46; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; gun11; mcl; mcl; mcl; "
-                       "ammo2; ammo2; gun82; gun84; gun86; mcl; mcl; mcl\"",
-                       "bind \"<\" \"buy001\"",
-                       "alias buy002 \"gun41; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; mcl; mcl; "
-                       "mcl\"",
-                       "bind \"q\" \"buy002\""}));
+    CheckScriptFile("// Buy Scripts -002",
+                    {"alias buy001 \"gun46; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; gun11; mcl; mcl; mcl; "
+                     "ammo2; ammo2; gun82; gun84; gun86; mcl; mcl; mcl\"",
+                     "bind \"<\" \"buy001\"",
+                     "alias buy002 \"gun41; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; mcl; mcl; "
+                     "mcl\"",
+                     "bind \"q\" \"buy002\""},
+                    26);
   }
 
   // ------------------------------------------------------------ restore

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 
 #include "ChatEditor.h"
 #include "CommaFreeBoxes.h"
@@ -24,7 +23,6 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::SetRow;
-using halvorn::test::SplitLines;
 
 namespace {
 
@@ -220,13 +218,9 @@ class TestChatEditor : public EditorTestCase {
       QVERIFY(Tap(editor.TXT_BindKey, rows[r - 1].key, rows[r - 1].keyText));
       QVERIFY(Click(&editor, "CMD_Add"));
     }
-    const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
-    const auto at = std::find(lines.begin(), lines.end(), "// Chat Scripts -002");
-    QVERIFY(at != lines.end());
-    QVERIFY(lines.end() - at >= 6);
-    QCOMPARE(std::vector<std::string>(at + 1, at + 6),
-             (std::vector<std::string>{"alias chat001 \"say hello there\"", "bind \"h\" \"chat001\"",
-                                       "alias chat002 \"say_team need backup\"", "bind \"<\" \"chat002\"", ""}));
+    CheckScriptFile("// Chat Scripts -002", {"alias chat001 \"say hello there\"", "bind \"h\" \"chat001\"",
+                                             "alias chat002 \"say_team need backup\"", "bind \"<\" \"chat002\"",
+                                             ""});
   }
 
   // ------------------------------------------------------------ restore

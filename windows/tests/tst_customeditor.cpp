@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
-#include <algorithm>
 
 #include "App.h"
 #include "CommaFreeBoxes.h"
@@ -25,7 +24,6 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::SetRow;
-using halvorn::test::SplitLines;
 
 namespace {
 
@@ -260,13 +258,9 @@ class TestCustomEditor : public EditorTestCase {
       QCOMPARE(editor.TXT_BindKey->text(), QString("MOUSE1"));
       QVERIFY(Click(&editor, "CMD_Add"));
     }
-    const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
-    const auto at = std::find(lines.begin(), lines.end(), "// Custom Scripts -001");
-    QVERIFY(at != lines.end());
-    QVERIFY(lines.end() - at >= 6);
-    QCOMPARE(std::vector<std::string>(at + 1, at + 6),
-             (std::vector<std::string>{"// Jump Throw -002", "+jump", "\"-jump\" now", "bind \"MOUSE1\" \"custom001\"",
-                                       ""}));
+    CheckScriptFile("// Custom Scripts -001",
+                    {"// Jump Throw -002", "+jump", "\"-jump\" now", "bind \"MOUSE1\" \"custom001\"", ""});
+    if (QTest::currentTestFailed()) return;
 
     model_->ScriptFileName = "jump.cfg";
     QVERIFY(model_->WriteScriptFile());

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 #include "CatalogueList.h"
 #include "KeyCaptureBox.h"
@@ -23,7 +22,6 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::SetRow;
-using halvorn::test::SplitLines;
 
 namespace {
 
@@ -177,14 +175,9 @@ class TestRadioEditor : public EditorTestCase {
       QVERIFY(Tap(editor.TXT_BindKey, rows[r - 1].second.first, rows[r - 1].second.second));
       QVERIFY(Click(&editor, "CMD_Add"));
     }
-    const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
-    const auto at = std::find(lines.begin(), lines.end(), "// Radio Scripts -002");
-    QVERIFY(at != lines.end());
-    QVERIFY(lines.end() - at >= 6);
-    QCOMPARE(std::vector<std::string>(at + 1, at + 6),
-             (std::vector<std::string>{"alias radio001 \"radio2; menuselect 1; mcl\"", "bind \"<\" \"radio001\"",
-                                       "alias radio002 \"radio3; menuselect 9; mcl\"", "bind \"q\" \"radio002\"",
-                                       ""}));
+    CheckScriptFile("// Radio Scripts -002",
+                    {"alias radio001 \"radio2; menuselect 1; mcl\"", "bind \"<\" \"radio001\"",
+                     "alias radio002 \"radio3; menuselect 9; mcl\"", "bind \"q\" \"radio002\"", ""});
   }
 
   // ------------------------------------------------------------ restore

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 #include "App.h"
 #include "CatalogueList.h"
@@ -23,7 +22,6 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::SetRow;
-using halvorn::test::SplitLines;
 
 namespace {
 
@@ -201,19 +199,14 @@ class TestSpecialtyEditor : public EditorTestCase {
     add(2, "Auto Type 'timeleft'", Qt::Key_Comma, ",");
     QCOMPARE(int(model_->SpecialCount), 2);
 
-    const std::vector<std::string> lines = SplitLines(model_->ScriptFileText());
-    const auto at = std::find(lines.begin(), lines.end(), "// Specialty Scripts -002");
-    QVERIFY(at != lines.end());
-    QVERIFY(lines.end() - at >= 7);
-    const std::vector<std::string> section(at + 1, at + 7);
-    QCOMPARE(section, (std::vector<std::string>{
-                          "alias +special012 \"weapon_knife; wait; +attack\"",
-                          "alias -special012 \"-attack; lastinv\"",
-                          "bind \"k\" \"+special012\"",
-                          "alias special003 \"say timeleft\"",
-                          "bind \"<\" \"special003\"",
-                          "",
-                      }));
+    CheckScriptFile("// Specialty Scripts -002", {
+                                                     "alias +special012 \"weapon_knife; wait; +attack\"",
+                                                     "alias -special012 \"-attack; lastinv\"",
+                                                     "bind \"k\" \"+special012\"",
+                                                     "alias special003 \"say timeleft\"",
+                                                     "bind \"<\" \"special003\"",
+                                                     "",
+                                                 });
   }
 
   // The specialty key box asks about a clash as the key goes down, and a

@@ -20,6 +20,8 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@
 #include "ModalDriver.h"
 #include "QtText.h"
 #include "ScriptEditor.h"
+#include "ScriptFixtures.h"
 #include "WindowKit.h"
 #include "XpCanvas.h"
 
@@ -164,6 +167,17 @@ class EditorTestCase : public QObject {
     }
     QVERIFY(static_cast<const ScriptDocument&>(*model_) == before);
     QCOMPARE(ui_.listFills, 0);
+  }
+
+  // The script file as the model writes it holds the line `heading`, then
+  // `skipped` lines, then `lines`.
+  void CheckScriptFile(const std::string& heading, const std::vector<std::string>& lines, int skipped = 0) {
+    const std::vector<std::string> file = halvorn::test::SplitLines(model_->ScriptFileText());
+    const auto at = std::find(file.begin(), file.end(), heading);
+    QVERIFY2(at != file.end(), heading.c_str());
+    QVERIFY(file.end() - at > skipped + static_cast<std::ptrdiff_t>(lines.size()));
+    const auto from = at + 1 + skipped;
+    QCOMPARE(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(lines.size())), lines);
   }
 
   // A kind's table holding 100 scripts, its edit position past the last.
