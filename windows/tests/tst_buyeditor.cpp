@@ -508,13 +508,11 @@ class TestBuyEditor : public EditorTestCase {
   // question does not disarm it, "Add" lists the row; Edit on the row opens
   // it again as stored.
   void addAndEditFromTheMainWindow() {
-    MakeProgram(true);
+    MainWindow* main = ShowRealMainWindow();
+    QVERIFY(main);
     SetRow(model_->RadioScripts, 1, {model_->RadioCatalogue[1], "A"});
     model_->RadioCount = 1;
     model_->RefreshList();
-    MainWindow* main = app_->Main();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 
     QString opened;
     int editIndex = 0;
@@ -565,26 +563,18 @@ class TestBuyEditor : public EditorTestCase {
     QCOMPARE(tagAfterQuestion, QString("1"));
     QCOMPARE(int(model_->BuyCount), 1);
     QCOMPARE(main->LST_All->Count(), 2);
-    QCOMPARE(main->LST_All->ItemText(1, 1), QString("G"));
-    QCOMPARE(main->LST_All->ItemText(1, 2), QString("Buy Script"));
-    QCOMPARE(main->LST_All->ItemText(1, 3), QString("MP5 Navy - Flashbang"));
+    QCOMPARE(MainListRow(main, 1), QStringList({"G", "Buy Script", "MP5 Navy - Flashbang"}));
 
     QString gun;
     QString item;
     QString key;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<BuyEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->BuyEditIndex;
-      gun = editor->CMB_Gun->Text();
-      item = editor->CMB_Equipment[0]->Text();
-      key = editor->TXT_BindKey->text();
-      Click(editor, "CMD_Cancel");
-    });
     QVERIFY(main->LST_All->SelectRow(1));
-    QVERIFY(Click(main, "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
+    UseEditorFromMain<BuyEditor>(main, "CMD_Edit", 1, [&](BuyEditor& editor) {
+      gun = editor.CMB_Gun->Text();
+      item = editor.CMB_Equipment[0]->Text();
+      key = editor.TXT_BindKey->text();
+      Click(&editor, "CMD_Cancel");
+    });
     QCOMPARE(gun, QString("MP5 Navy"));
     QCOMPARE(item, QString("Flashbang"));
     QCOMPARE(key, QString("G"));

@@ -314,54 +314,37 @@ class TestChatEditor : public EditorTestCase {
   // box does not close it; "Add" lists the row; Edit on the row opens it
   // again as stored.
   void addAndEditFromTheMainWindow() {
-    MakeProgram(true);
+    MainWindow* main = ShowRealMainWindow();
+    QVERIFY(main);
     SetRow(model_->ChatScripts, 1, {"gg", "G", "All"});
     model_->ChatCount = 1;
     model_->RefreshList();
-    MainWindow* main = app_->Main();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 
-    int editIndex = 0;
     bool stillOpen = false;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<ChatEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->ChatEditIndex;
-      editor->TXT_Message->setFocus();
-      QTest::keyClicks(editor->TXT_Message, "need backup, now");
-      QTest::keyClick(editor->TXT_Message, Qt::Key_Return);
-      stillOpen = editor->isVisible();
-      editor->OPT_SayTo[1]->click();
-      Tap(editor->TXT_BindKey, Qt::Key_F8);
-      Click(editor, "CMD_Add");
+    UseEditorFromMain<ChatEditor>(main, "CMD_Menu_2", 2, [&](ChatEditor& editor) {
+      editor.TXT_Message->setFocus();
+      QTest::keyClicks(editor.TXT_Message, "need backup, now");
+      QTest::keyClick(editor.TXT_Message, Qt::Key_Return);
+      stillOpen = editor.isVisible();
+      editor.OPT_SayTo[1]->click();
+      Tap(editor.TXT_BindKey, Qt::Key_F8);
+      Click(&editor, "CMD_Add");
     });
-    QVERIFY(Click(main, "CMD_Menu_2"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 2);
     QVERIFY(stillOpen);
     QCOMPARE(int(model_->ChatCount), 2);
     QCOMPARE(main->LST_All->Count(), 2);
-    QCOMPARE(main->LST_All->ItemText(2, 1), QString("F8"));
-    QCOMPARE(main->LST_All->ItemText(2, 2), QString("Chat Script"));
-    QCOMPARE(main->LST_All->ItemText(2, 3), QString("Say To Team: 'need backup. now'"));
+    QCOMPARE(MainListRow(main, 2), QStringList({"F8", "Chat Script", "Say To Team: 'need backup. now'"}));
 
     QString message;
     bool team = false;
     QString key;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<ChatEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->ChatEditIndex;
-      message = editor->TXT_Message->text();
-      team = editor->OPT_SayTo[1]->isChecked();
-      key = editor->TXT_BindKey->text();
-      Click(editor, "CMD_Cancel");
-    });
     QVERIFY(main->LST_All->SelectRow(2));
-    QVERIFY(Click(main, "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 2);
+    UseEditorFromMain<ChatEditor>(main, "CMD_Edit", 2, [&](ChatEditor& editor) {
+      message = editor.TXT_Message->text();
+      team = editor.OPT_SayTo[1]->isChecked();
+      key = editor.TXT_BindKey->text();
+      Click(&editor, "CMD_Cancel");
+    });
     QCOMPARE(message, QString("need backup. now"));
     QVERIFY(team);
     QCOMPARE(key, QString("F8"));

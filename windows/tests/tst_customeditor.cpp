@@ -356,47 +356,32 @@ class TestCustomEditor : public EditorTestCase {
     MainWindow* main = ShowRealMainWindow();
     QVERIFY(main);
 
-    int editIndex = 0;
     bool openAfterReturn = false;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<CustomEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->CustomEditIndex;
-      QTest::keyClicks(editor->TXT_Name, "Quick, quiet");
-      editor->TXT_Script->setFocus();
-      QTest::keyClicks(editor->TXT_Script, "+duck");
-      QTest::keyClick(editor->TXT_Script, Qt::Key_Return);
-      openAfterReturn = editor->isVisible();
-      QTest::keyClicks(editor->TXT_Script, "-duck");
-      Tap(editor->TXT_BindKey, Qt::Key_V, "v");
-      Click(editor, "CMD_Add");
+    UseEditorFromMain<CustomEditor>(main, "CMD_Menu_4", 1, [&](CustomEditor& editor) {
+      QTest::keyClicks(editor.TXT_Name, "Quick, quiet");
+      editor.TXT_Script->setFocus();
+      QTest::keyClicks(editor.TXT_Script, "+duck");
+      QTest::keyClick(editor.TXT_Script, Qt::Key_Return);
+      openAfterReturn = editor.isVisible();
+      QTest::keyClicks(editor.TXT_Script, "-duck");
+      Tap(editor.TXT_BindKey, Qt::Key_V, "v");
+      Click(&editor, "CMD_Add");
     });
-    QVERIFY(Click(main, "CMD_Menu_4"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
     QVERIFY(openAfterReturn);
     QCOMPARE(int(model_->CustomCount), 1);
     QCOMPARE(main->LST_All->Count(), 1);
-    QCOMPARE(main->LST_All->ItemText(1, 1), QString("V"));
-    QCOMPARE(main->LST_All->ItemText(1, 2), QString("Custom Script"));
-    QCOMPARE(main->LST_All->ItemText(1, 3), QString("Script Name: Quick. quiet"));
+    QCOMPARE(MainListRow(main, 1), QStringList({"V", "Custom Script", "Script Name: Quick. quiet"}));
 
     QString name;
     QString script;
     QString key;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<CustomEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->CustomEditIndex;
-      name = editor->TXT_Name->text();
-      script = editor->TXT_Script->PlainText();
-      key = editor->TXT_BindKey->text();
-      Click(editor, "CMD_Cancel");
-    });
     QVERIFY(main->LST_All->SelectRow(1));
-    QVERIFY(Click(main, "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
+    UseEditorFromMain<CustomEditor>(main, "CMD_Edit", 1, [&](CustomEditor& editor) {
+      name = editor.TXT_Name->text();
+      script = editor.TXT_Script->PlainText();
+      key = editor.TXT_BindKey->text();
+      Click(&editor, "CMD_Cancel");
+    });
     QCOMPARE(name, QString("Quick. quiet"));
     QCOMPARE(script, QString("+duck\n-duck\n"));
     QCOMPARE(key, QString("V"));

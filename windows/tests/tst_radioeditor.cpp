@@ -253,46 +253,29 @@ class TestRadioEditor : public EditorTestCase {
   // "Add Radio Script" opens the editor for a new row below the buy scripts'
   // rows; "Add" lists it; Edit on the row opens it again as stored.
   void addAndEditFromTheMainWindow() {
-    MakeProgram(true);
+    MainWindow* main = ShowRealMainWindow();
+    QVERIFY(main);
     SetRow(model_->BuyScripts, 1, {"", "B", "0", "12-Glock 18", "0"});
     model_->BuyCount = 1;
     model_->RefreshList();
-    MainWindow* main = app_->Main();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
 
-    int editIndex = 0;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<RadioEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->RadioEditIndex;
-      Pick(editor->CMB_List, "Need Backup");
-      Tap(editor->TXT_BindKey, Qt::Key_N, "n");
-      Click(editor, "CMD_Add");
+    UseEditorFromMain<RadioEditor>(main, "CMD_Menu_1", 1, [](RadioEditor& editor) {
+      Pick(editor.CMB_List, "Need Backup");
+      Tap(editor.TXT_BindKey, Qt::Key_N, "n");
+      Click(&editor, "CMD_Add");
     });
-    QVERIFY(Click(main, "CMD_Menu_1"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
     QCOMPARE(int(model_->RadioCount), 1);
     QCOMPARE(main->LST_All->Count(), 2);
-    QCOMPARE(main->LST_All->ItemText(2, 1), QString("N"));
-    QCOMPARE(main->LST_All->ItemText(2, 2), QString("Radio Script"));
-    QCOMPARE(main->LST_All->ItemText(2, 3), QString("Need Backup"));
+    QCOMPARE(MainListRow(main, 2), QStringList({"N", "Radio Script", "Need Backup"}));
 
     QString message;
     QString key;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<RadioEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->RadioEditIndex;
-      message = editor->CMB_List->Text();
-      key = editor->TXT_BindKey->text();
-      Click(editor, "CMD_Cancel");
-    });
     QVERIFY(main->LST_All->SelectRow(2));
-    QVERIFY(Click(main, "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
+    UseEditorFromMain<RadioEditor>(main, "CMD_Edit", 1, [&](RadioEditor& editor) {
+      message = editor.CMB_List->Text();
+      key = editor.TXT_BindKey->text();
+      Click(&editor, "CMD_Cancel");
+    });
     QCOMPARE(message, QString("Need Backup"));
     QCOMPARE(key, QString("N"));
     QCOMPARE(int(model_->RadioCount), 1);

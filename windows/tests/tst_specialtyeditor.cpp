@@ -295,40 +295,25 @@ class TestSpecialtyEditor : public EditorTestCase {
     MainWindow* main = ShowRealMainWindow();
     QVERIFY(main);
 
-    int editIndex = 0;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<SpecialtyEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->SpecialEditIndex;
-      Pick(editor->CMB_List, "Stop Reload Script");
-      Tap(editor->TXT_BindKey, Qt::Key_R, "r");
-      Click(editor, "CMD_Add");
+    UseEditorFromMain<SpecialtyEditor>(main, "CMD_Menu_3", 1, [](SpecialtyEditor& editor) {
+      Pick(editor.CMB_List, "Stop Reload Script");
+      Tap(editor.TXT_BindKey, Qt::Key_R, "r");
+      Click(&editor, "CMD_Add");
     });
-    QVERIFY(Click(main, "CMD_Menu_3"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
     QCOMPARE(int(model_->SpecialCount), 1);
     QCOMPARE(main->LST_All->Count(), 1);
-    QCOMPARE(main->LST_All->ItemText(1, 1), QString("R"));
-    QCOMPARE(main->LST_All->ItemText(1, 2), QString("Specialty Script"));
-    QCOMPARE(main->LST_All->ItemText(1, 3), QString("Stop Reload Script"));
+    QCOMPARE(MainListRow(main, 1), QStringList({"R", "Specialty Script", "Stop Reload Script"}));
 
     QString picked;
     QString description;
     QString key;
-    OnNextModal([&](QWidget* dialog) {
-      auto* editor = qobject_cast<SpecialtyEditor*>(dialog);
-      if (!editor) return;
-      editIndex = model_->SpecialEditIndex;
-      picked = editor->CMB_List->Text();
-      description = editor->LBL_Info->text();
-      key = editor->TXT_BindKey->text();
-      Click(editor, "CMD_Cancel");
-    });
     QVERIFY(main->LST_All->SelectRow(1));
-    QVERIFY(Click(main, "CMD_Edit"));
-    QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(editIndex, 1);
+    UseEditorFromMain<SpecialtyEditor>(main, "CMD_Edit", 1, [&](SpecialtyEditor& editor) {
+      picked = editor.CMB_List->Text();
+      description = editor.LBL_Info->text();
+      key = editor.TXT_BindKey->text();
+      Click(&editor, "CMD_Cancel");
+    });
     QCOMPARE(picked, QString("Stop Reload Script"));
     QCOMPARE(description, QString("Cancels the reloading process."));
     QCOMPARE(key, QString("R"));

@@ -13,8 +13,8 @@
 // program whose model has its catalogues and version, in a temporary folder
 // that is its program and game folder; the model reaches the fake user
 // interface ui_ unless the test calls MakeProgram(true) for the real windows.
-// Like DialogTestCase it must use up the actions it lines up. Its checks are
-// the ones every editor's tests make.
+// Like DialogTestCase it must use up the actions it lines up. Its checks and
+// its driver through the main window are the ones every editor's tests use.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -35,6 +35,7 @@
 #include "Model.h"
 #include "ModalDriver.h"
 #include "QtText.h"
+#include "ReportListView.h"
 #include "ScriptEditor.h"
 #include "ScriptFixtures.h"
 #include "WindowKit.h"
@@ -180,6 +181,24 @@ class EditorTestCase : public QObject {
     QCOMPARE(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(lines.size())), lines);
   }
 
+  // Clicks the control `button` of the main window and runs `use` on the
+  // Editor that opens; that editor is the only dialog to open, and it opens
+  // on row `editRow` of its kind.
+  template <class Editor>
+  void UseEditorFromMain(MainWindow* main, const QString& button, int editRow,
+                         const std::function<void(Editor&)>& use) {
+    int opened = 0;
+    OnNextModal([&](QWidget* dialog) {
+      auto* editor = qobject_cast<Editor*>(dialog);
+      if (!editor) return;
+      opened = model_->EditIndex(editor->Kind());
+      use(*editor);
+    });
+    QVERIFY(Click(main, button));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(opened, editRow);
+  }
+
   // A kind's table holding 100 scripts, its edit position past the last.
   void FillTable(ScriptKind kind) {
     for (int r = 1; r <= kTableRows; ++r) model_->Key(kind, r) = "K";
@@ -211,6 +230,12 @@ inline bool Tap(KeyCaptureBox* box, int key, const QString& text = {}) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(box, &release);
   return QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
+}
+
+// The key, the kind and the details that row `row` of the main window's list
+// shows.
+inline QStringList MainListRow(MainWindow* main, int row) {
+  return {main->LST_All->ItemText(row, 1), main->LST_All->ItemText(row, 2), main->LST_All->ItemText(row, 3)};
 }
 
 // Picks the entry of `list` that reads `text`; fails the test when none does.
