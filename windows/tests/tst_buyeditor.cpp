@@ -116,10 +116,6 @@ class TestBuyEditor : public EditorTestCase {
     QCOMPARE(editor.LBL_Cost->text(), QString("$0"));
     for (int i = 0; i < 9; ++i)
       QCOMPARE(editor.CHK_Extras[i]->text(), QString(i == 4 ? "Max Ammo" : "Extra Ammo"));
-    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
-    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
-    QCOMPARE(editor.TXT_BindKey->text(), QString());
-    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
     QCOMPARE(editor.TXT_BindKey->alignment(), Qt::AlignCenter);
   }
 

@@ -73,10 +73,6 @@ class TestChatEditor : public EditorTestCase {
     QVERIFY(!editor.OPT_SayTo[1]->isChecked());
     QCOMPARE(editor.TXT_Message->text(), QString());
     QCOMPARE(editor.TXT_Message->MaxLength(), 128);
-    QCOMPARE(editor.TXT_BindKey->text(), QString());
-    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
-    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
-    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
   }
 
   // Exactly one of the two options is picked.

@@ -91,10 +91,6 @@ class TestCustomEditor : public EditorTestCase {
   void windowTexts() {
     CustomEditor editor(*app_);
     CheckWindow(editor, "FRM_Custom", "Custom Script", QSize(217, 361));
-    QCOMPARE(editor.TXT_BindKey->text(), QString());
-    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
-    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
-    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
     QCOMPARE(editor.LBL_Captions[3]->text(), QString("Enter a name for this script."));
     QCOMPARE(editor.LBL_Captions[0]->text(), QString("Write your own custom script here."));
     QCOMPARE(editor.LBL_Captions[2]->text(), QString("Bind script to (key):"));

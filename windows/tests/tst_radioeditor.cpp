@@ -58,10 +58,6 @@ class TestRadioEditor : public EditorTestCase {
     CheckWindow(editor, "FRM_Radio", "Radio Message Script", QSize(217, 169));
     QCOMPARE(editor.LBL_Captions[0]->text(), QString("Select Radio Message:"));
     QCOMPARE(editor.LBL_Captions[2]->text(), QString("Bind script to (key):"));
-    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
-    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
-    QCOMPARE(editor.TXT_BindKey->text(), QString());
-    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
   }
 
   void listHoldsTheMessagesWithNothingPicked() {

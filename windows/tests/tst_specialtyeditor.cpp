@@ -58,10 +58,6 @@ class TestSpecialtyEditor : public EditorTestCase {
   void windowTextsAndList() {
     SpecialtyEditor editor(*app_);
     CheckWindow(editor, "FRM_Special", "Specialty Script", QSize(249, 289));
-    QCOMPARE(editor.TXT_BindKey->text(), QString());
-    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
-    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
-    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
     QCOMPARE(editor.LBL_Captions[0]->text(), QString("Select Script:"));
     QCOMPARE(editor.LBL_Captions[3]->text(), QString("Description:"));
     QCOMPARE(editor.LBL_Captions[2]->text(), QString("Bind script to (key):"));

@@ -40,6 +40,7 @@
 #include "ScriptFixtures.h"
 #include "WindowKit.h"
 #include "XpCanvas.h"
+#include "XpCmdButton.h"
 
 namespace halvorn::windows::test {
 
@@ -124,8 +125,10 @@ class EditorTestCase : public QObject {
     QCOMPARE(w->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
   }
 
-  // The editor's name, caption, fixed frame, modality and size (pixels), and
-  // its place centred over the main window.
+  // The editor's name, caption, fixed frame, modality and size (pixels), its
+  // place centred over the main window, and its shared controls as a fresh
+  // editor shows them: an empty key box whose tag is "0", and the buttons'
+  // captions.
   void CheckWindow(const ScriptEditor& editor, const QString& name, const QString& caption, QSize size) {
     QCOMPARE(editor.objectName(), name);
     QCOMPARE(editor.Frame()->Caption(), caption);
@@ -135,6 +138,10 @@ class EditorTestCase : public QObject {
     const QRect main = app_->Main()->geometry();
     QCOMPARE(editor.pos(), QPoint(main.x() + main.width() / 2 - size.width() / 2,
                                   main.y() + main.height() / 2 - size.height() / 2));
+    QCOMPARE(editor.TXT_BindKey->text(), QString());
+    QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
+    QCOMPARE(editor.CMD_Add->Caption(), QString("Add"));
+    QCOMPARE(editor.CMD_Cancel->Caption(), QString("Cancel"));
   }
 
   // After a refused "Add": `message` was the one thing shown, the document is
