@@ -5,10 +5,9 @@
 namespace halvorn::xp {
 
 QColor ColourFromValue(std::int32_t value) {
-  if (IsSystemColour(value)) {
-    const int index = (value & 0x7FFFFF00) != 0 ? platform::kColourButtonFace : (value & 0xFF);
-    return platform::SystemColour(index);
-  }
+  // The table gives the button face for any index it does not hold, bits
+  // beyond the low byte included.
+  if (IsSystemColour(value)) return platform::SystemColour(value & ~kSystemColourBit);
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
