@@ -258,11 +258,14 @@ void XpCanvas::ShowInactiveFrame() {
   activeLook_ = false;
 }
 
+bool XpCanvas::OwnWindowActive() const {
+  QWidget* own = ParentWindow();
+  return own && Desktop::ActiveWindow() == own;
+}
+
 void XpCanvas::Timer1_Timer() {
   // With no active window to compare with, the window counts as left.
-  QWidget* active = Desktop::ActiveWindow();
-  QWidget* own = ParentWindow();
-  if (active && own && active == own) return;
+  if (OwnWindowActive()) return;
   ShowInactiveFrame();
   Redraw();
   timer1_->stop();
@@ -273,9 +276,7 @@ void XpCanvas::Timer2_Timer() {
   // While the program has no active window at all (the user is in another
   // program, or the window manager holds the pointer to move a window) the
   // watch keeps waiting: a window under a dialog must not light up then.
-  QWidget* active = Desktop::ActiveWindow();
-  QWidget* own = ParentWindow();
-  if (!active || active != own) return;
+  if (!OwnWindowActive()) return;
   ShowActiveFrame();
   Redraw();
   timer2_->stop();

@@ -126,6 +126,9 @@ class XpCanvas : public QWidget {
   class IconImage;
 
   QWidget* ParentWindow() const;
+  // Whether the window the frame dresses is the active one; with no active
+  // window at all it is not.
+  bool OwnWindowActive() const;
   void OnFocusChanged(QWidget* old, QWidget* now);
   void PaintBoxes();
   void SetPointers();
