@@ -45,26 +45,28 @@ QImage IconFrom(const QVariant& value) {
   }
 }
 
-// The rounded ends of the title piece of `pieces`, one to one, over both ends
-// of a title bar `width` wide.
-void PaintRoundedEnds(QPainter& p, const FramePieces& pieces, int width) {
-  const int Pw = pieces.top.width();
-  const int Ph = pieces.top.height();
-  p.drawImage(QRect(0, 0, kEnd, kTitleHeight), pieces.top, QRect(0, 0, kEnd, Ph));
-  p.drawImage(QRect(width - kEnd, 0, kEnd, kTitleHeight), pieces.top, QRect(Pw - kEnd, 0, kEnd, Ph));
+// A horizontal piece's end columns, one to one in width, at both ends of a
+// box `box` wide and high.
+void PaintEnds(QPainter& p, const QImage& piece, QSize box) {
+  const int Pw = piece.width();
+  const int Ph = piece.height();
+  p.drawImage(QRect(0, 0, kEnd, box.height()), piece, QRect(0, 0, kEnd, Ph));
+  p.drawImage(QRect(box.width() - kEnd, 0, kEnd, box.height()), piece, QRect(Pw - kEnd, 0, kEnd, Ph));
 }
 
-// A horizontal piece over a box `box` wide and high: the piece's end columns
-// one to one at both ends, its middle stretched between them. The piece's
-// size is taken from `pieceSize`.
-void PaintEndsAndMiddle(QPainter& p, const QImage& piece, QSize pieceSize, QSize box) {
-  const int Pw = pieceSize.width();
-  const int Ph = pieceSize.height();
-  const int T = box.width();
-  const int H = box.height();
-  p.drawImage(QRect(0, 0, kEnd, H), piece, QRect(0, 0, kEnd, Ph));
-  if (T - 2 * kEnd > 0) p.drawImage(QRect(kEnd, 0, T - 2 * kEnd, H), piece, QRect(kEnd, 0, Pw - 2 * kEnd, Ph));
-  p.drawImage(QRect(T - kEnd, 0, kEnd, H), piece, QRect(Pw - kEnd, 0, kEnd, Ph));
+// The rounded ends of the title piece of `pieces` over both ends of a title
+// bar `width` wide.
+void PaintRoundedEnds(QPainter& p, const FramePieces& pieces, int width) {
+  PaintEnds(p, pieces.top, QSize(width, kTitleHeight));
+}
+
+// A horizontal piece over a box `box` wide and high: its ends as PaintEnds
+// puts them, its middle stretched between them.
+void PaintEndsAndMiddle(QPainter& p, const QImage& piece, QSize box) {
+  PaintEnds(p, piece, box);
+  const int middle = box.width() - 2 * kEnd;
+  if (middle > 0)
+    p.drawImage(QRect(kEnd, 0, middle, box.height()), piece, QRect(kEnd, 0, piece.width() - 2 * kEnd, piece.height()));
 }
 
 bool IsMouseEvent(QEvent::Type type) {
@@ -352,7 +354,7 @@ void XpCanvas::PaintBoxes() {
   QImage title(QSize(T, kTitleHeight).expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   if (!title.isNull()) {
     QPainter p(&title);
-    PaintEndsAndMiddle(p, current_.topmax, current_.top.size(), title.size());
+    PaintEndsAndMiddle(p, current_.topmax, title.size());
     // A shaped window shows the rounded ends; their key-coloured corners lie
     // outside its shape.
     QWidget* w = ParentWindow();
@@ -365,7 +367,7 @@ void XpCanvas::PaintBoxes() {
   QImage bottom(picbottom_->size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   if (!bottom.isNull()) {
     QPainter p(&bottom);
-    PaintEndsAndMiddle(p, current_.bottom, current_.bottom.size(), bottom.size());
+    PaintEndsAndMiddle(p, current_.bottom, bottom.size());
   }
   picbottom_->SetPicture(std::move(bottom));
 }
