@@ -407,7 +407,7 @@ void XpCanvas::make_trans(QWidget* frm) {
   if (frame) {
     // The frame paints the rounded ends from now on and keeps the shape.
     frame->shapedWindow_ = frm;
-    frame->shapeStale_ = true;
+    frame->shapeKey_ = {};
     frame->PaintBoxes();
     frame->Reshape();
     return;
@@ -428,15 +428,14 @@ void XpCanvas::Reshape() {
   // is cut when it is shown.
   const ShapeKey key{shapedWindow_->size(), WindowState(shapedWindow_), activeLook_};
   if (!shapedWindow_->isVisible()) {
-    shapeStale_ = true;
+    shapeKey_ = {};
     return;
   }
-  if (!shapeStale_ && key == shapeKey_) return;
+  if (key == shapeKey_) return;
   reshaping_ = true;
   MakeColourTransparent(shapedWindow_, kKeyColour);
   reshaping_ = false;
   shapeKey_ = key;
-  shapeStale_ = false;
 }
 
 void XpCanvas::AlwaysOnTop(QWidget* FrmID, bool& OnTop) {
@@ -469,7 +468,7 @@ bool XpCanvas::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && watched != this && event->type() == QEvent::WindowStateChange) {
     Redraw();
   }
-  if (watched == shapedWindow_ && event->type() == QEvent::Show && shapeStale_) Reshape();
+  if (watched == shapedWindow_ && event->type() == QEvent::Show && shapeKey_ == ShapeKey{}) Reshape();
   if (IsMouseEvent(event->type())) {
     if (watched == pictop_ || watched == lblcaption_) return TitleMouse(watched, event);
     if (watched == picleft_) return EdgeMouse(kEdgeLeft, event);

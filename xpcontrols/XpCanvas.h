@@ -172,7 +172,8 @@ class XpCanvas : public QWidget {
   bool ownPressed_ = false;
   bool afterDblClick_ = false;
 
-  // What the shape was last cut for.
+  // What the shape was last cut for; the empty key while it is to be cut
+  // again (no window has an invalid size).
   struct ShapeKey {
     QSize size;
     int state = -1;
@@ -182,7 +183,6 @@ class XpCanvas : public QWidget {
 
   QPointer<QWidget> shapedWindow_;
   bool reshaping_ = false;
-  bool shapeStale_ = false;  // the shape is to be cut again
   ShapeKey shapeKey_;
 };
 
