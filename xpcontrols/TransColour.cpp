@@ -27,12 +27,11 @@ QRegion RegionWithoutColour(const QImage& surface, QSize inner, QRgb key) {
 
 namespace {
 
-// The top `rows` rows of what `window` paints (all of it when `rows` is below
-// 0). A shaped window paints nothing outside its shape; the caller takes the
-// shape away first.
-QImage PaintedRows(QWidget* window, int rows) {
+// The rows searched for the key of what `window` paints. A shaped window
+// paints nothing outside its shape; the caller takes the shape away first.
+QImage PaintedKeyRows(QWidget* window) {
   if (!window || window->width() <= 0 || window->height() <= 0) return {};
-  const int height = rows < 0 ? window->height() : qMin(rows, window->height());
+  const int height = qMin(kKeyColourRows, window->height());
   QImage image(window->width(), height, QImage::Format_RGB32);
   image.fill(Qt::black);
   window->render(&image, QPoint(), QRegion(0, 0, window->width(), height));
@@ -41,11 +40,11 @@ QImage PaintedRows(QWidget* window, int rows) {
 
 }  // namespace
 
-QImage WindowSurface(QWidget* window, int rows) {
+QImage WindowSurface(QWidget* window) {
   if (!window) return {};
   const QRegion shape = window->mask();
   if (!shape.isEmpty()) window->clearMask();
-  QImage image = PaintedRows(window, rows);
+  QImage image = PaintedKeyRows(window);
   if (!shape.isEmpty()) window->setMask(shape);
   return image;
 }
@@ -53,7 +52,7 @@ QImage WindowSurface(QWidget* window, int rows) {
 void MakeColourTransparent(QWidget* window, QRgb key) {
   if (!window) return;
   if (!window->mask().isEmpty()) window->clearMask();
-  const QImage surface = PaintedRows(window, kKeyColourRows);
+  const QImage surface = PaintedKeyRows(window);
   window->setMask(RegionWithoutColour(surface, window->size(), key));
 }
 

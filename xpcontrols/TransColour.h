@@ -18,14 +18,13 @@ constexpr int kKeyColourRows = 6;
 // the key.
 QRegion RegionWithoutColour(const QImage& surface, QSize inner, QRgb key);
 
-// What `window` shows now in its top `rows` pixel rows (all of it when
-// `rows` is below 0), child widgets included, at one image pixel per window
-// pixel. Only those rows are painted. Any shape the window has is left out
-// of the picture, so shaping a window twice finds the same pixels.
-QImage WindowSurface(QWidget* window, int rows = -1);
+// What `window` shows now in the rows searched for the key (its top
+// kKeyColourRows pixel rows), child widgets included, at one image pixel per
+// window pixel. Only those rows are painted. Any shape the window has is left
+// out of the picture, so shaping a window twice finds the same pixels.
+QImage WindowSurface(QWidget* window);
 
-// Gives `window` the shape RegionWithoutColour(WindowSurface(window,
-// kKeyColourRows), ...): only the rows searched are painted.
+// Gives `window` the shape RegionWithoutColour(WindowSurface(window), ...).
 void MakeColourTransparent(QWidget* window, QRgb key);
 
 }  // namespace halvorn::xp

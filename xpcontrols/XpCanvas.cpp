@@ -413,7 +413,7 @@ void XpCanvas::make_trans(QWidget* frm) {
     return;
   }
   // A window without a frame of its own: the ends go onto a picture of it.
-  QImage surface = WindowSurface(frm, kKeyColourRows);
+  QImage surface = WindowSurface(frm);
   if (!surface.isNull() && WindowState(frm) == kStateNormal) {
     QPainter p(&surface);
     PaintRoundedEnds(p, current_, frm->width());
