@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Model.h"
+#include "ScriptFixtures.h"
 
 namespace halvorn::bench {
 
@@ -23,8 +24,7 @@ inline const std::string& KeyOf(int n) {
 // items, chat messages are a line of talk, custom scripts 97 lines of
 // commands. Written out this is a file of about 600 KB.
 inline void FillFullDocument(Model& m) {
-  m.FillCatalogues();
-  m.ProgramVersion = "2.3";
+  test::StartUp(m);
   const auto weapon = [&m](int entry) { return m.WeaponCatalogue[static_cast<std::size_t>(entry)]; };
   const char* const clips[] = {"0", "1", "2", "3", "4", "6"};
   for (int r = 1; r <= kTableRows; ++r) {

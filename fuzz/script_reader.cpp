@@ -10,6 +10,7 @@
 #include "FakeUi.h"
 #include "FuzzFiles.h"
 #include "Model.h"
+#include "ScriptFixtures.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ using namespace halvorn;
 
 // A model as after start-up, its game folder the fuzz folder.
 void StartUp(Model& m, test::FakeUi& ui) {
-  m.FillCatalogues();
-  m.ProgramVersion = "2.3";
+  test::StartUp(m);
   m.CstrikePath = fuzz::Folder().Path();
   m.ui = &ui;
 }
