@@ -18,7 +18,6 @@
 #include "ModalDriver.h"
 #include "Model.h"
 #include "PaintWatch.h"
-#include "QtText.h"
 #include "ReportListView.h"
 #include "SplashWindow.h"
 
@@ -41,14 +40,6 @@ void FillDocument(Model& model, int perKind) {
   FillFullDocument(model);
   model.BuyCount = model.RadioCount = model.ChatCount = model.SpecialCount = model.CustomCount =
       static_cast<int16_t>(perKind);
-}
-
-// The main list's rows of a model, as the list shows them.
-QList<QStringList> ListTexts(const Model& model) {
-  QList<QStringList> texts;
-  for (const ListRow& row : model.ListRows())
-    texts.append({platform::ToQString(row.key), platform::ToQString(row.kind), platform::ToQString(row.details)});
-  return texts;
 }
 
 // ------------------------------------------------------------ the main list
@@ -87,7 +78,7 @@ void TimeRefills(benchmark::State& state, QWidget* list, Keep keep, Refill refil
 // The main list's rows of a full document, repeated up to `rows` rows.
 QList<QStringList> RowTexts(const Model& model, int rows) {
   QList<QStringList> texts;
-  while (texts.size() < rows) texts += ListTexts(model);
+  while (texts.size() < rows) texts += windows::MainListTexts(model.ListRows());
   texts.resize(rows);
   return texts;
 }

@@ -62,12 +62,14 @@ void App::SetMainFileName(const std::string& name) { Main()->LBL_FileName->setTe
 
 // ---------------------------------------------------------------- the seam
 
-void App::FillMainList(const std::vector<ListRow>& rows) {
+QList<QStringList> MainListTexts(const std::vector<ListRow>& rows) {
   QList<QStringList> texts;
   texts.reserve(static_cast<qsizetype>(rows.size()));
   for (const ListRow& row : rows) texts.append({ToQString(row.key), ToQString(row.kind), ToQString(row.details)});
-  Main()->LST_All->SetRows(texts);
+  return texts;
 }
+
+void App::FillMainList(const std::vector<ListRow>& rows) { Main()->LST_All->SetRows(MainListTexts(rows)); }
 
 void App::ShowMessageBox(const std::string& text) {
   MsgBoxWindow box(*this);

@@ -10,9 +10,12 @@
 //
 // The main window's file-name label is set by whoever sets the model's
 // ScriptFileName, through SetMainFileName() (or Main()->LBL_FileName).
+#include <QList>
 #include <QObject>
+#include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Model.h"
 
@@ -22,6 +25,9 @@ namespace halvorn::windows {
 
 class MainWindow;
 class PromptWindow;
+
+// The main list's rows as the list shows them: key, kind, details.
+QList<QStringList> MainListTexts(const std::vector<ListRow>& rows);
 
 class App : public QObject, public halvorn::UserInterface {
   Q_OBJECT
