@@ -18,10 +18,23 @@
 //  5. A 16-bit integer is the decimal value of a field.
 // CR LF, a lone LF and a lone CR all end a line. Blanks are never trimmed.
 //
+// Only a regular file of at most kMaxReadBytes is read; it is opened without
+// waiting, so a named pipe, a device or a socket standing where a file is
+// expected counts as a file that cannot be read, and nothing ever waits on
+// one.
+//
 // Writing replaces a file only when the new one is complete: the text goes to
-// a temporary file in the same folder, which Close() renames over the target.
+// a temporary file in the same folder, which Close() puts in the target's
+// place, carrying the old file's permissions over. Where the file system
+// allows it the temporary file has no name until then, so a process killed
+// while writing leaves nothing behind; elsewhere it is a hidden ".halvorn-"
+// file, locked while it is written, and the next write in that folder removes
+// any such file that no live writer holds.
+//
+// Appending is all or nothing: when any of the text cannot be written, the
+// file is cut back to the length it had (a file the append created is
+// removed).
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +50,14 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();  // a Write file that was not closed is discarded
 
+  // The largest file that is read: far more than any file the program
+  // writes, or the game keeps.
+  static constexpr std::uint64_t kMaxReadBytes = 16u << 20;
+
   // Read fails when the file cannot be read. Write fails when the folder is
   // missing or the target cannot be replaced (for example it is read-only).
-  // Append creates a missing file and writes after the end.
+  // Append creates a missing file and writes after the end. Neither writes
+  // to anything but a regular file.
   bool Open(const std::string& path, Mode mode);
   bool IsOpen() const { return mode_.has_value(); }
 
@@ -63,14 +81,27 @@ class TextFile {
 
   // Closes the file. For a Write file this is where the new file takes the
   // target's place; false when anything in writing or replacing failed (the
-  // old file is then untouched). Closing a file that is not open does
-  // nothing and returns true.
+  // old file is then untouched). For an Append file this is where the text
+  // goes out; false when any of it could not, the file then being as it was.
+  // Closing a file that is not open does nothing and returns true.
   bool Close();
 
+  // Where an Append file stood when it was opened, so that a completed
+  // append can be taken back with Unappend().
+  struct AppendMark {
+    std::string path;         // file system path
+    std::uint64_t length = 0; // the file's length before the append
+    bool created = false;     // the append created the file
+  };
+  const AppendMark& Mark() const { return mark_; }
+  // Cuts the file back to its length before the append, or removes the file
+  // the append created; false when it could not.
+  static bool Unappend(const AppendMark& mark);
+
   // Reads a whole file's bytes, in one read of the file's size; no value
-  // when it cannot be read.
+  // when it cannot be read (see above).
   static std::optional<std::string> ReadAll(const std::string& path);
-  // True when the file can be opened for reading (nothing is read).
+  // True when the file would be read (nothing is read).
   static bool CanRead(const std::string& path);
   // True when anything (a file or a folder) stands at `path`.
   static bool Exists(const std::string& path);
@@ -98,6 +129,13 @@ class TextFile {
   };
 
   void ConsumeLineEnd();
+  // Sends the text written so far to the file.
+  void Flush();
+  // Gives the written Write file the target's name.
+  bool Commit();
+  // Ends writing after a failure: the temporary file goes, an append is
+  // taken back.
+  void Discard();
   // Where the line (or field) that starts at `from` ends.
   std::size_t LineEndFrom(std::size_t from);
   std::size_t FieldEndFrom(std::size_t from);
@@ -110,9 +148,12 @@ class TextFile {
   ByteFinder lf_{'\n'};
   ByteFinder comma_{','};
   // writing
-  std::FILE* out_ = nullptr;
-  std::string target_;  // file system path (UTF-8) of the Write target
-  std::string temp_;    // file system path of the temporary file
+  int fd_ = -1;
+  std::string pending_;  // written, not yet sent to the file
+  std::string target_;   // file system path (UTF-8) of the Write target
+  bool targetExists_ = false;
+  std::string temp_;     // file system path of a named temporary file
+  AppendMark mark_;
   bool failed_ = false;
 };
 

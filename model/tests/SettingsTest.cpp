@@ -1,44 +1,24 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "FakeUi.h"
+#include "FileSizeLimit.h"
 #include "Model.h"
+#include "NonFiles.h"
 #include "TempDir.h"
 
 using halvorn::Model;
 using halvorn::test::FakeUi;
+using halvorn::test::FileSizeLimit;
 using halvorn::test::TempDir;
 
 namespace {
-
-// While alive, no file of this process may grow: every write to a file
-// fails, whatever rights the process has.
-class NoFileGrowth {
- public:
-  NoFileGrowth() {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit none = old_;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~NoFileGrowth() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 const std::string kFirstRunQuestion =
     "Thank you for downloading 'Halvorn V2.3'.\r\n\r\nWould you like to view the help files?";
@@ -123,6 +103,48 @@ TEST_F(SettingsTest, LoadingFillsTheCatalogues) {
   m.LoadSettings();
   EXPECT_EQ(m.WeaponCatalogue[3], "13-Desert Eagle ");
 }
+
+// ---- what is no file, in a settings or game file's place ----
+
+class NonFileAtStart : public SettingsTest, public ::testing::WithParamInterface<halvorn::test::NonFile> {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    std::filesystem::create_directories(app.Path() + "settings");
+  }
+  const halvorn::test::HangGuard guard_;
+};
+
+// In config.cfg's place: the stored folder is no game folder, and the user
+// is asked for one, at once.
+TEST_P(NonFileAtStart, AsConfigAsksForTheGameFolder) {
+  game.Write("cstrike/autoexec.cfg", "");
+  ASSERT_TRUE(MakeNonFile(GetParam(), game.Path() + "cstrike/config.cfg"));
+  app.Write("settings/settings.kt", game.Path() + "cstrike\r\n1\r\n");
+  m.LoadSettings();
+  EXPECT_EQ(ui.events, std::vector<std::string>{"folder-dialog"});
+  m.ReadConfigBinds();
+  EXPECT_TRUE(m.ConfigBinds.empty());
+}
+
+// In settings.kt's place: no settings, so the user is asked for the folder.
+TEST_P(NonFileAtStart, AsSettingsAsksForTheGameFolder) {
+  ASSERT_TRUE(MakeNonFile(GetParam(), app.Path() + "settings/settings.kt"));
+  m.LoadSettings();
+  EXPECT_EQ(m.CstrikePath, "");
+  EXPECT_EQ(ui.events, std::vector<std::string>{"folder-dialog"});
+}
+
+// In auto.kt's place: no first-run flag, so nothing is asked.
+TEST_P(NonFileAtStart, AsTheFirstRunFlagAsksNothing) {
+  ASSERT_TRUE(MakeNonFile(GetParam(), app.Path() + "settings/auto.kt"));
+  m.AppPath = app.Path();
+  m.FirstRunCheck();
+  EXPECT_TRUE(ui.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, NonFileAtStart, ::testing::ValuesIn(halvorn::test::kAllNonFiles),
+                         [](const auto& info) { return std::string(NonFileName(info.param)); });
 
 // ---- folders named in any letters ----
 
@@ -294,7 +316,7 @@ TEST_F(SettingsTest, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   m.AppPath = app.Path();
   app.Write("settings/settings.kt", "/old\r\n1\r\n");
   {
-    NoFileGrowth full;
+    FileSizeLimit full(0);  // no file may grow
     EXPECT_FALSE(m.WriteSettingsFile("/new", 0));
   }
   EXPECT_EQ(app.Read("settings/settings.kt"), "/old\r\n1\r\n");
@@ -381,7 +403,7 @@ TEST_F(SettingsTest, YesOpensHelpEvenWhenTheFlagCannotBeCleared) {
   app.Write("settings/auto.kt", "1\r\n");
   ui.answers = {"1"};
   {
-    NoFileGrowth full;
+    FileSizeLimit full(0);  // no file may grow
     m.FirstRunCheck();
   }
   EXPECT_EQ(ui.events, (std::vector<std::string>{"prompt:" + kFirstRunQuestion, "help"}));

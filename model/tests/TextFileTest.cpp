@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "FileSizeLimit.h"
+#include "NonFiles.h"
 #include "TempDir.h"
 #include "TextFile.h"
 
 using halvorn::TextFile;
+using halvorn::test::FileSizeLimit;
+using halvorn::test::HangGuard;
+using halvorn::test::NonFile;
+using halvorn::test::RunInChild;
 using halvorn::test::TempDir;
 
 namespace {
@@ -146,6 +156,50 @@ TEST(TextFile, WriteFailsForReadOnlyTarget) {
   EXPECT_EQ(dir.Read("ro.txt"), "old\r\n");
 }
 
+// ---- what is not a regular file, or too large ----
+
+class NotAFileToRead : public ::testing::TestWithParam<NonFile> {};
+
+// Nothing waits on it, nothing reads it without end: it counts as a file
+// that cannot be read, and one that cannot be written either.
+TEST_P(NotAFileToRead, IsRefusedAtOnce) {
+  const HangGuard guard;
+  TempDir dir;
+  const std::string path = dir.Path() + "config.cfg";
+  ASSERT_TRUE(MakeNonFile(GetParam(), path));
+  EXPECT_FALSE(TextFile::ReadAll(path));
+  EXPECT_FALSE(TextFile::CanRead(path));
+  TextFile f;
+  EXPECT_FALSE(f.Open(path, TextFile::Mode::Read));
+  if (GetParam() != NonFile::TooLarge) {
+    EXPECT_FALSE(f.Open(path, TextFile::Mode::Append));
+    EXPECT_FALSE(f.Open(path, TextFile::Mode::Write));
+  }
+  EXPECT_TRUE(f.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, NotAFileToRead, ::testing::ValuesIn(halvorn::test::kAllNonFiles),
+                         [](const auto& info) { return std::string(NonFileName(info.param)); });
+
+TEST(TextFile, AFileOfTheLargestSizeIsRead) {
+  TempDir dir;
+  const std::string path = dir.Path() + "big.cfg";
+  ASSERT_TRUE(MakeNonFile(NonFile::TooLarge, path, TextFile::kMaxReadBytes - 1));
+  const auto all = TextFile::ReadAll(path);
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->size(), TextFile::kMaxReadBytes);
+  EXPECT_TRUE(TextFile::CanRead(path));
+}
+
+TEST(TextFile, ALinkToAFileIsReadAsTheFile) {
+  TempDir dir;
+  const std::string target = dir.Write("real.cfg", "a,b\r\n");
+  std::filesystem::create_symlink(target, dir.Path() + "link.cfg");
+  EXPECT_EQ(TextFile::ReadAll(dir.Path() + "link.cfg"), "a,b\r\n");
+}
+
+// ---- appending ----
+
 TEST(TextFile, AppendCreatesOrExtends) {
   TempDir dir;
   TextFile f;
@@ -157,6 +211,222 @@ TEST(TextFile, AppendCreatesOrExtends) {
   ASSERT_TRUE(f.Close());
   EXPECT_EQ(dir.Read("a.txt"), "one\r\ntwo\r\n");
 }
+
+struct AppendCase {
+  const char* name;
+  bool exists;          // the file is there before
+  std::size_t fits;     // bytes of the appended text that fit before the limit
+};
+
+void PrintTo(const AppendCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedAppend : public ::testing::TestWithParam<AppendCase> {};
+
+// An append that cannot be written whole leaves no part of itself: the file
+// goes back to its old length, a file it created goes.
+TEST_P(FailedAppend, LeavesTheFileAsItWas) {
+  TempDir dir;
+  const std::string old = "echo hello\r\n";
+  const std::string path = dir.Path() + "autoexec.cfg";
+  if (GetParam().exists) dir.Write("autoexec.cfg", old);
+  const std::size_t before = GetParam().exists ? old.size() : 0;
+  {
+    const FileSizeLimit limit(before + GetParam().fits);
+    TextFile f;
+    ASSERT_TRUE(f.Open(path, TextFile::Mode::Append));
+    f.Write("\r\n");
+    f.WriteLine("exec Untitled.cfg");
+    EXPECT_FALSE(f.Close());
+  }
+  if (GetParam().exists)
+    EXPECT_EQ(dir.Read("autoexec.cfg"), old);
+  else
+    EXPECT_FALSE(dir.Exists("autoexec.cfg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, FailedAppend,
+                         ::testing::Values(AppendCase{"existing_none_fits", true, 0},
+                                           AppendCase{"existing_part_fits", true, 7},
+                                           AppendCase{"created_none_fits", false, 0},
+                                           AppendCase{"created_part_fits", false, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, ACompletedAppendCanBeTakenBack) {
+  TempDir dir;
+  dir.Write("config.cfg", "unbindall\r\n");
+  for (const std::string name : {"config.cfg", "autoexec.cfg"}) {
+    TextFile f;
+    ASSERT_TRUE(f.Open(dir.Path() + name, TextFile::Mode::Append));
+    const TextFile::AppendMark mark = f.Mark();
+    f.WriteLine("exec x.cfg");
+    ASSERT_TRUE(f.Close());
+    EXPECT_TRUE(TextFile::Unappend(mark));
+  }
+  EXPECT_EQ(dir.Read("config.cfg"), "unbindall\r\n");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"config.cfg"});
+}
+
+// ---- replacing a file: permissions, a killed writer, leftovers ----
+
+struct ModeCase {
+  const char* name;
+  int oldMode;  // -1: no old file
+  mode_t umask;
+  int expected;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplacedMode : public ::testing::TestWithParam<ModeCase> {};
+
+// A rewritten file keeps the old one's permissions; a new one gets those
+// of any new file.
+TEST_P(ReplacedMode, IsCarriedOver) {
+  TempDir dir;
+  const std::string path = dir.Path() + "script.cfg";
+  if (GetParam().oldMode >= 0) {
+    dir.Write("script.cfg", "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(GetParam().oldMode)), 0);
+  }
+  const mode_t mask = ::umask(GetParam().umask);
+  TextFile f;
+  const bool opened = f.Open(path, TextFile::Mode::Write);
+  f.WriteLine("new");
+  const bool closed = f.Close();
+  ::umask(mask);
+  ASSERT_TRUE(opened && closed);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(GetParam().expected));
+  EXPECT_EQ(dir.Read("script.cfg"), "new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, ReplacedMode,
+                         ::testing::Values(ModeCase{"script_0640", 0640, 022, 0640},
+                                           ModeCase{"private_0600", 0600, 022, 0600},
+                                           ModeCase{"odd_0604", 0604, 077, 0604},
+                                           ModeCase{"new_umask_022", -1, 022, 0644},
+                                           ModeCase{"new_umask_077", -1, 077, 0600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// When the old file's permissions cannot be given to the new one, the old
+// file stays, whole and with its permissions, and nothing is left beside it.
+TEST(TextFile, PermissionsThatCannotBeCarriedOverFailTheWrite) {
+  TempDir dir;
+  const std::string path = dir.Write("script.cfg", "old\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const int written = RunInChild(
+      [&] {
+        TextFile f;
+        if (!f.Open(path, TextFile::Mode::Write)) return 1;
+        f.WriteLine("new");
+        return f.Close() ? 0 : 1;
+      },
+      halvorn::test::RefuseModeChange());
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(dir.Read("script.cfg"), "old\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
+}
+
+// A writer killed half-way through a large file: the old file whole, and no
+// file of the writer's anywhere.
+TEST(TextFile, AKilledWriteLeavesNothingBehind) {
+  TempDir dir;
+  const std::string path = dir.Write("script.cfg", "old\r\n");
+  const int status = RunInChild([&] {
+    TextFile f;
+    if (!f.Open(path, TextFile::Mode::Write)) return 1;
+    f.Write(std::string(4 << 20, 'x'));  // goes to the disk before the kill
+    ::raise(SIGKILL);
+    return 2;
+  });
+  EXPECT_EQ(status, 128 + SIGKILL);
+  EXPECT_EQ(dir.Read("script.cfg"), "old\r\n");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
+}
+
+// Where every temporary file has a name, a killed writer leaves its file;
+// the next write in that folder removes it.
+TEST(TextFile, WithoutUnnamedFilesAKilledWritersLeftoverGoesAtTheNextWrite) {
+  TempDir dir;
+  const std::string path = dir.Write("script.cfg", "old\r\n");
+  const auto noUnnamedFiles = halvorn::test::RefuseTmpfileOpen();
+  const int killed = RunInChild(
+      [&] {
+        TextFile f;
+        if (!f.Open(path, TextFile::Mode::Write)) return 1;
+        f.Write(std::string(4 << 20, 'x'));
+        ::raise(SIGKILL);
+        return 2;
+      },
+      noUnnamedFiles);
+  EXPECT_EQ(killed, 128 + SIGKILL);
+  EXPECT_EQ(dir.Entries().size(), 2u);  // the script and the killed writer's file
+
+  const int saved = RunInChild(
+      [&] {
+        TextFile f;
+        if (!f.Open(dir.Path() + "other.cfg", TextFile::Mode::Write)) return 1;
+        f.WriteLine("new");
+        return f.Close() ? 0 : 1;
+      },
+      noUnnamedFiles);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other.cfg", "script.cfg"}));
+  EXPECT_EQ(dir.Read("other.cfg"), "new\r\n");
+  EXPECT_EQ(dir.Read("script.cfg"), "old\r\n");
+}
+
+struct LeftoverCase {
+  const char* name;
+  std::string entry;
+  enum { File, LockedFile, Folder, Link } kind;
+  bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+class Leftover : public ::testing::TestWithParam<LeftoverCase> {};
+
+// Only a file of our own temporary name that no writer holds is removed.
+TEST_P(Leftover, IsRemovedOnlyWhenItIsOursAndUnheld) {
+  TempDir dir;
+  const LeftoverCase& c = GetParam();
+  const std::string entry = dir.Path() + c.entry;
+  int held = -1;
+  switch (c.kind) {
+    case LeftoverCase::File: dir.Write(c.entry, "left\r\n"); break;
+    case LeftoverCase::LockedFile:
+      dir.Write(c.entry, "being written\r\n");
+      held = ::open(entry.c_str(), O_RDONLY);
+      ASSERT_EQ(::flock(held, LOCK_EX), 0);
+      break;
+    case LeftoverCase::Folder: std::filesystem::create_directory(entry); break;
+    case LeftoverCase::Link: std::filesystem::create_symlink(dir.Write("target.txt", "t"), entry); break;
+  }
+  TextFile f;
+  ASSERT_TRUE(f.Open(dir.Path() + "script.cfg", TextFile::Mode::Write));
+  f.WriteLine("new");
+  ASSERT_TRUE(f.Close());
+  if (held >= 0) ::close(held);
+  EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(entry)), !c.removed);
+  EXPECT_EQ(dir.Read("script.cfg"), "new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, Leftover,
+    ::testing::Values(LeftoverCase{"ours_unheld", ".halvorn-Ab12Cd", LeftoverCase::File, true},
+                      LeftoverCase{"ours_held", ".halvorn-Ab12Cd", LeftoverCase::LockedFile, false},
+                      LeftoverCase{"five_letters", ".halvorn-Ab12C", LeftoverCase::File, false},
+                      LeftoverCase{"seven_letters", ".halvorn-Ab12Cd7", LeftoverCase::File, false},
+                      LeftoverCase{"other_letters", ".halvorn-Ab_2Cd", LeftoverCase::File, false},
+                      LeftoverCase{"not_hidden", "halvorn-Ab12Cd", LeftoverCase::File, false},
+                      LeftoverCase{"a_folder", ".halvorn-Folder", LeftoverCase::Folder, false},
+                      LeftoverCase{"a_link", ".halvorn-LinkTo", LeftoverCase::Link, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, PathsAreCp1252) {
   TempDir dir;
