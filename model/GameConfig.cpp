@@ -16,6 +16,13 @@ constexpr const char* kExecuteFailed =
 constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
+// In the game folder a failed write is no sign of a wrong folder: the
+// message names the file instead.
+std::string WriteFailedMessage(const std::string& file) {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
+         "The game's files were left as they were.";
+}
+
 // Whether a file holds one of `lines` as one whole field, letter case aside.
 // No value when the file cannot be read.
 std::optional<bool> HasLink(const std::string& path, std::vector<std::string> lines) {
@@ -42,14 +49,25 @@ std::vector<std::string> ScriptLinksThatRun(const std::string& name) {
   return links;
 }
 
-// Adds a link line at the end of a file. The leading line end closes a last
-// line that had none.
-bool AppendLink(const std::string& path, const std::string& line) {
+// Adds a link line at the end of a file, creating a missing file. The
+// leading line end closes a last line that had none. All or nothing: no
+// value, and the file as it was, when it fails; otherwise what takes the
+// line back.
+std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const std::string& line) {
   TextFile file;
-  if (!file.Open(path, TextFile::Mode::Append)) return false;
+  if (!file.Open(path, TextFile::Mode::Append)) return std::nullopt;
+  const TextFile::AppendMark mark = file.Mark();
   file.Write("\r\n");
   file.WriteLine(line);
-  return file.Close();
+  if (!file.Close()) return std::nullopt;
+  return mark;
+}
+
+// Whether `path` holds one of `lines`, a missing file holding none; no value
+// when something stands there that cannot be read.
+std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::vector<std::string>& lines) {
+  if (!TextFile::Exists(path)) return false;
+  return HasLink(path, lines);
 }
 
 // The comma key's bind line, cut by the field rules at the comma between its
@@ -62,29 +80,39 @@ void Model::ExecuteScript() {
   // The script's name ends up in a line of autoexec.cfg, and the script must
   // never take the place of one of the game's own files.
   const bool nameOk = IsPlainFileName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
-  if (!nameOk || CstrikePath.empty() || !WriteScriptFile()) {
+  if (!nameOk || CstrikePath.empty()) {
     ShowMessage(kExecuteFailed);
     return;
   }
 
+  // A folder whose config.cfg can be read is the game's folder; any other
+  // failure there is a file that could not be written, and the game's files
+  // are left as they were: config.cfg's link is taken back when
+  // autoexec.cfg's cannot be made.
   const std::string config = CstrikePath + "config.cfg";
-  const auto configLinked = HasLink(config, {"exec autoexec.cfg"});
-  if (!configLinked || (!*configLinked && !AppendLink(config, "exec autoexec.cfg"))) {
+  const bool gameFolder = TextFile::CanRead(config);
+  if (!WriteScriptFile()) {
+    ShowMessage(gameFolder ? WriteFailedMessage(ScriptFileName) : kExecuteFailed);
+    return;
+  }
+  if (!gameFolder) {
     ShowMessage(kExecuteFailed);
+    return;
+  }
+
+  std::optional<TextFile::AppendMark> configLink;
+  const auto configLinked = HasLink(config, {"exec autoexec.cfg"});
+  if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg");
+  if (!configLinked || (!*configLinked && !configLink)) {
+    ShowMessage(WriteFailedMessage("config.cfg"));
     return;
   }
 
   const std::string autoexec = CstrikePath + "autoexec.cfg";
-  if (!TextFile::Exists(autoexec)) {
-    TextFile create;
-    if (!create.Open(autoexec, TextFile::Mode::Append) || !create.Close()) {
-      ShowMessage(kExecuteFailed);
-      return;
-    }
-  }
-  const auto scriptLinked = HasLink(autoexec, ScriptLinksThatRun(ScriptFileName));
+  const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptLinksThatRun(ScriptFileName));
   if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName)))) {
-    ShowMessage(kExecuteFailed);
+    if (configLink) TextFile::Unappend(*configLink);
+    ShowMessage(WriteFailedMessage("autoexec.cfg"));
     return;
   }
 

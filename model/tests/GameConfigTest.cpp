@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "FakeUi.h"
+#include "FileSizeLimit.h"
 #include "Model.h"
+#include "NonFiles.h"
 #include "TempDir.h"
 
 using halvorn::Model;
 using halvorn::test::FakeUi;
+using halvorn::test::FileSizeLimit;
+using halvorn::test::HangGuard;
+using halvorn::test::NonFile;
 using halvorn::test::TempDir;
 
 namespace {
@@ -23,26 +27,11 @@ const std::string kFailed =
     "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
     "'CONFIG' button on the main screen to locate the proper directory.";
 
-// While alive, no file of this process may grow past `bytes`: a write beyond
-// that fails, whatever rights the process has.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+// What a failed write in the game folder says.
+std::string WriteFailed(const std::string& file) {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
+         "The game's files were left as they were.";
+}
 
 // Text with "\n" line ends, as the game's files have "\r\n".
 std::string Crlf(const std::string& text) {
@@ -262,7 +251,7 @@ TEST_F(ExecuteTest, AScriptThatCannotBeWrittenFailsBeforeAnyLink) {
   game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
   std::filesystem::create_directory(game.Path() + "Untitled.cfg");  // a folder where the script goes
   m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed("Untitled.cfg")});
   EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
   EXPECT_FALSE(game.Exists("autoexec.cfg"));
 }
@@ -287,31 +276,73 @@ INSTANTIATE_TEST_SUITE_P(GameConfig, RefusedScriptName,
                                            "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg"),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(ExecuteTest, AFailedAppendToConfigFailsAndLeavesItAsItWas) {
-  const std::string config = Padding();
-  game.Write("config.cfg", config);
+struct FullDiskCase {
+  const char* name;
+  std::string config;    // config.cfg before Execute
+  std::string autoexec;  // autoexec.cfg before Execute
+  std::string file;      // the file the message names
+  std::size_t fits;      // bytes that fit past the larger of the two files
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDisk : public ExecuteTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// The disk fills up during a link's append (the game's files are larger than
+// the script, so the script still fits): the message names the file, and
+// both game files are exactly as they were, whatever part of a line fitted.
+TEST_P(FullDisk, LeavesTheGameFilesAsTheyWere) {
+  const FullDiskCase& c = GetParam();
+  game.Write("config.cfg", c.config);
+  game.Write("autoexec.cfg", c.autoexec);
   {
-    FileSizeLimit limit(config.size());  // the script fits, config.cfg cannot grow
+    const FileSizeLimit limit(std::max(c.config.size(), c.autoexec.size()) + c.fits);
     m.ExecuteScript();
   }
+  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed(c.file)});
+  EXPECT_EQ(game.Read("config.cfg"), c.config);
+  EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Entries(), (std::vector<std::string>{"Untitled.cfg", "autoexec.cfg", "config.cfg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, FullDisk,
+    ::testing::Values(
+        FullDiskCase{"config_nothing_fits", Padding(), "echo hi\r\n", "config.cfg", 0},
+        FullDiskCase{"config_a_piece_fits", Padding(), "echo hi\r\n", "config.cfg", 9},
+        FullDiskCase{"autoexec_nothing_fits", "exec autoexec.cfg\r\n", Padding(), "autoexec.cfg", 0},
+        FullDiskCase{"autoexec_a_piece_fits", "exec autoexec.cfg\r\n", Padding(), "autoexec.cfg", 9},
+        // config.cfg's link fits, autoexec.cfg's does not: config.cfg's goes again.
+        FullDiskCase{"config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NonFileInTheGameFolder : public ExecuteTest, public ::testing::WithParamInterface<NonFile> {};
+
+// Something that is no file where autoexec.cfg goes: Execute neither waits
+// on it nor writes to it, and config.cfg stays as it was.
+TEST_P(NonFileInTheGameFolder, AsAutoexecIsNotWritten) {
+  const HangGuard guard;
+  game.Write("config.cfg", "unbindall\r\n");
+  ASSERT_TRUE(MakeNonFile(GetParam(), game.Path() + "autoexec.cfg"));
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed("autoexec.cfg")});
+  EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n");
+}
+
+// In config.cfg's place it makes the folder no game folder: the script is
+// written, nothing is linked.
+TEST_P(NonFileInTheGameFolder, AsConfigMakesNoGameFolder) {
+  const HangGuard guard;
+  ASSERT_TRUE(MakeNonFile(GetParam(), game.Path() + "config.cfg"));
+  m.ExecuteScript();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
   EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
-  EXPECT_EQ(game.Read("config.cfg"), config);
   EXPECT_FALSE(game.Exists("autoexec.cfg"));
 }
 
-TEST_F(ExecuteTest, AFailedAppendToAutoexecFails) {
-  const std::string autoexec = Padding();
-  game.Write("config.cfg", "exec autoexec.cfg\r\n");
-  game.Write("autoexec.cfg", autoexec);
-  {
-    FileSizeLimit limit(autoexec.size());
-    m.ExecuteScript();
-  }
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
-  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
-  EXPECT_EQ(game.Read("autoexec.cfg"), autoexec);
-}
+INSTANTIATE_TEST_SUITE_P(GameConfig, NonFileInTheGameFolder, ::testing::ValuesIn(halvorn::test::kAllNonFiles),
+                         [](const auto& info) { return std::string(NonFileName(info.param)); });
 
 TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
   game.Write("config.cfg", "exec autoexec.cfg\r\n");
@@ -321,13 +352,6 @@ TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
   m.ExecuteScript();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
   EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
-}
-
-TEST_F(ExecuteTest, AnAutoexecThatIsAFolderFails) {
-  game.Write("config.cfg", "exec autoexec.cfg\r\n");
-  std::filesystem::create_directory(game.Path() + "autoexec.cfg");
-  m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
 }
 
 // ---- ReadConfigBinds ----
