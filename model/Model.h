@@ -8,6 +8,7 @@
 // except that a character the code page lacks is kept as the escape of
 // platform/Codepage.h, so any folder of the file system can be held.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,9 +28,18 @@ constexpr std::array<ScriptKind, 5> kAllKinds = {ScriptKind::Buy, ScriptKind::Ra
 // "Buy Script", "Radio Script", ... as the main list shows them.
 const char* KindText(ScriptKind kind);
 
-// A table of 100 rows by `Columns` text cells, rows and columns numbered from 1.
-// An address outside the table is a programming error and throws
-// std::out_of_range; callers check their limits first.
+// Where cell (row, column) of a table of `rows` rows by `columns` columns,
+// both numbered from 1, stands in its row-by-row cells. An address outside
+// the table is a programming error and throws std::out_of_range, in every
+// build; callers check their limits first.
+inline std::size_t TableCellIndex(int row, int rows, int column, int columns) {
+  if (row < 1 || row > rows || column < 1 || column > columns)
+    throw std::out_of_range("table cell out of range");
+  return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column - 1);
+}
+
+// A table of 100 rows by `Columns` text cells, rows and columns numbered from
+// 1, every address checked (TableCellIndex).
 template <int Columns>
 class ScriptTable {
  public:
@@ -46,11 +56,7 @@ class ScriptTable {
   bool operator==(const ScriptTable&) const = default;
 
  private:
-  static std::size_t Index(int row, int column) {
-    if (row < 1 || row > kTableRows || column < 1 || column > Columns)
-      throw std::out_of_range("script table cell out of range");
-    return static_cast<std::size_t>((row - 1) * Columns + (column - 1));
-  }
+  static std::size_t Index(int row, int column) { return TableCellIndex(row, kTableRows, column, Columns); }
 
   std::vector<std::string> cells_ = std::vector<std::string>(kTableRows * Columns);
 };

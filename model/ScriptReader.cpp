@@ -15,11 +15,13 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Model.h"
+#include "ReadTable.h"
 #include "TextCase.h"
 #include "TextFile.h"
 
@@ -42,27 +44,6 @@ constexpr int kEquipmentColumns = 5;  // columns 6 to 10
 // Weapon catalogue entries in use, radio catalogue entries in use.
 constexpr int kWeaponEntries = 24;
 constexpr int kRadioEntries = 21;
-
-// The rows of one kind as a file gives them, rows numbered from 1 like the
-// document's tables. They start empty.
-template <int Columns>
-class ReadTable {
- public:
-  void SetRows(int rows) { cells_.assign(static_cast<std::size_t>(rows) * Columns, std::string()); }
-  int Rows() const { return static_cast<int>(cells_.size() / Columns); }
-  std::string& operator()(int row, int column) {
-    return cells_[static_cast<std::size_t>(row - 1) * Columns + static_cast<std::size_t>(column - 1)];
-  }
-
-  // Hands every row over to rows 1.. of `table`, all columns of each.
-  void MoveInto(ScriptTable<Columns>& table) {
-    for (int r = 1; r <= Rows(); ++r)
-      for (int c = 1; c <= Columns; ++c) table(r, c).swap((*this)(r, c));
-  }
-
- private:
-  std::vector<std::string> cells_;
-};
 
 // A whole file's worth of the five tables.
 struct ReadDocument {
@@ -147,7 +128,7 @@ class BuyPieces {
   }
 
   // The times "gun" & code stands in the line.
-  int Guns(std::string_view code) const { return guns_[static_cast<std::size_t>(CodeValue(code))]; }
+  int Guns(std::string_view code) const { return guns_.at(static_cast<std::size_t>(CodeValue(code))); }
   int Ammo1() const { return ammo1_; }
   int Ammo2() const { return ammo2_; }
 
@@ -374,6 +355,8 @@ bool Model::LoadScriptFile() {
         Reader(*this, read, file).ReadAll();
         ok = true;
       } catch (const BadScriptFile&) {
+        ok = false;
+      } catch (const std::out_of_range&) {  // a table address gone wrong: the load fails, nothing is harmed
         ok = false;
       }
       file.Close();

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "FakeUi.h"
 #include "Model.h"
+#include "NonFiles.h"
+#include "ReadTable.h"
 #include "ScriptFixtures.h"
 #include "TempDir.h"
 
@@ -454,6 +457,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"custom_more_lines_than_the_file", [](auto& l) { l[kComment] = "// Jump Throw -009"; }},
         BadCase{"radio_line_replaced_by_header", [](auto& l) { l.erase(l.begin() + kRadioAlias); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class NonFileToLoad : public ScriptReader, public ::testing::WithParamInterface<halvorn::test::NonFile> {};
+
+// Chosen in Load, something that is no script file, or one far too large,
+// fails like any file that cannot be read, at once.
+TEST_P(NonFileToLoad, FailsAtOnceAndChangesNothing) {
+  const halvorn::test::HangGuard guard;
+  FillWithOldDocument();
+  const ScriptDocument before = m;
+  ASSERT_TRUE(MakeNonFile(GetParam(), dir.Path() + "in.cfg"));
+  EXPECT_FALSE(m.LoadScriptFile());
+  EXPECT_THAT(ui.events, ElementsAre("message:" + kLoadFailed));
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptReader, NonFileToLoad, ::testing::ValuesIn(halvorn::test::kAllNonFiles),
+                         [](const auto& info) { return std::string(NonFileName(info.param)); });
+
+struct CellCase {
+  const char* name;
+  int rows;  // rows read so far
+  int row;
+  int column;
+  bool inside;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadTableCells : public ::testing::TestWithParam<CellCase> {};
+
+// The reader's own table takes no address outside the rows read and its
+// columns, in any build: such an address throws, and the load fails.
+TEST_P(ReadTableCells, AreCheckedInEveryBuild) {
+  const CellCase& c = GetParam();
+  halvorn::ReadTable<3> table;
+  table.SetRows(c.rows);
+  if (c.inside) {
+    table(c.row, c.column) = "x";
+    EXPECT_EQ(table(c.row, c.column), "x");
+  } else {
+    EXPECT_THROW(table(c.row, c.column), std::out_of_range);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptReader, ReadTableCells,
+                         ::testing::Values(CellCase{"first", 2, 1, 1, true}, CellCase{"last", 2, 2, 3, true},
+                                           CellCase{"full_table_last", 100, 100, 3, true},
+                                           CellCase{"row_past_the_rows_read", 2, 3, 1, false},
+                                           CellCase{"row_0", 2, 0, 1, false}, CellCase{"column_0", 2, 1, 0, false},
+                                           CellCase{"column_past_the_last", 2, 2, 4, false},
+                                           CellCase{"no_rows_read", 0, 1, 1, false},
+                                           CellCase{"row_past_a_full_table", 100, 101, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadTable, HoldsNoMoreRowsThanAScriptTable) {
+  halvorn::ReadTable<2> table;
+  EXPECT_THROW(table.SetRows(halvorn::kTableRows + 1), std::out_of_range);
+  EXPECT_THROW(table.SetRows(-1), std::out_of_range);
+  EXPECT_EQ(table.Rows(), 0);
+}
 
 TEST_F(ScriptReader, NoFileNoLoad) {
   FillWithOldDocument();
