@@ -182,17 +182,32 @@ class Model : public ScriptDocument {
   // --- script file ---
   // Writes the whole document to CstrikePath + ScriptFileName. The old file is
   // replaced only by a complete new one; false when the file could not be
-  // written (the old one then stays as it was).
+  // written (the old one then stays as it was). A written document has no
+  // unsaved changes.
   bool WriteScriptFile();
   // The file text WriteScriptFile writes, CR LF line ends.
   std::string ScriptFileText();
   // Reads CstrikePath + ScriptFileName into the document. On success rebuilds
   // the main list and closes the load dialog; on failure shows the message
-  // and changes nothing. Returns whether it succeeded.
+  // and changes nothing. Returns whether it succeeded. A loaded document has
+  // no unsaved changes.
   // ScriptFileName is only read here, never changed: the caller sets it to
   // the chosen file before the call and puts the old name back when the
   // load fails.
   bool LoadScriptFile();
+
+  // --- unsaved changes ---
+  // True while the document holds changes that are in no file: the windows
+  // set it at every script an editor stores ("Add") and every one deleted
+  // ("Trash"); it is cleared when a document is begun ("New") or loaded, and
+  // whenever the whole document is written (Save, Execute).
+  bool DocumentChanged = false;
+  // When the document has changed, asks whether its changes may go; true
+  // when they may, or when there are none. Nothing else is done.
+  bool MayDiscardChanges();
+  // The question before the program ends; it names the unsaved scripts when
+  // there are any.
+  std::string QuitQuestion() const;
 
   // --- settings ---
   void LoadSettings();

@@ -367,6 +367,7 @@ bool Model::LoadScriptFile() {
     return false;
   }
   read.MoveInto(*this);
+  DocumentChanged = false;
   RefreshList();
   if (ui != nullptr) ui->CloseLoadDialog();
   return true;

@@ -271,7 +271,9 @@ bool Model::WriteScriptFile() {
   TextFile file;
   if (!file.Open(CstrikePath + ScriptFileName, TextFile::Mode::Write)) return false;
   file.Write(text);
-  return file.Close();
+  if (!file.Close()) return false;
+  DocumentChanged = false;
+  return true;
 }
 
 }  // namespace halvorn

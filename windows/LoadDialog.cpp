@@ -117,12 +117,16 @@ void LoadDialog::NewDocument() {
   TXT_FileName->setText(WithScriptExtension(TXT_FileName->text()));
   const std::optional<std::string> name = TakeScriptName(model, TXT_FileName->text());
   if (!name) return;
+  // Unsaved scripts go only when the user says so; otherwise the dialog
+  // stays as it is.
+  if (!model.MayDiscardChanges()) return;
 
   model.ScriptFileName = *name;
   app().SetMainFileName(model.ScriptFileName);
   // The counts alone make the document empty; the rows above them are never
   // read, and the edit positions are set afresh by every add and edit.
   for (ScriptKind kind : kAllKinds) model.Count(kind) = 0;
+  model.DocumentChanged = false;
   model.RefreshList();
   // Nothing is written: the document lives in memory until it is saved or
   // executed.
@@ -137,6 +141,7 @@ void LoadDialog::LoadDocument() {
   if (!chosen.isEmpty()) {
     const std::optional<std::string> taken = TakeScriptName(model, chosen);
     if (!taken) return;
+    if (!model.MayDiscardChanges()) return;
     name = *taken;
   }
   // The reader reads the file of the document's name; the name stays only

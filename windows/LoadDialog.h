@@ -4,8 +4,8 @@
 // name box (New) or the script files of the game folder (Load) with "Yes"
 // and "Cancel". New starts an empty document under the typed name without
 // writing anything; Load reads the chosen file. The document and its name
-// change only when that succeeds. The game's own configuration files are
-// refused either way.
+// change only when that succeeds, and unsaved scripts only go when the user
+// agrees to it. The game's own configuration files are refused either way.
 #include "WindowKit.h"
 
 class QLabel;

@@ -34,7 +34,6 @@ namespace {
 constexpr const char* kNoConfigMessage =
     "'Config.cfg' was not found in the current load/save directory.\r\n\r\n"
     "Use the 'CONFIG' button on the main screen to locate the proper directory.";
-constexpr const char* kQuitQuestion = "Are you sure you would like to quit?";
 
 // The design widths of the list's columns, in twips.
 constexpr int kKeyColumnWidth = 800;
@@ -301,6 +300,7 @@ void MainWindow::CMD_Trash_Click() {
   if (!SelectedScript(kind, n)) return;
   // A list that no longer matches the table removes nothing.
   if (!model_.DeleteRow(kind, n)) return;
+  model_.DocumentChanged = true;
   model_.RefreshList();
 }
 
@@ -336,7 +336,7 @@ void MainWindow::CMD_Maximize_Click() {
 void MainWindow::CMD_Minimize_Click() { setWindowState(windowState() | Qt::WindowMinimized); }
 
 void MainWindow::CMD_Quit_Click() {
-  if (model_.Prompt(kQuitQuestion) == "1") app_.Quit();
+  if (model_.Prompt(model_.QuitQuestion()) == "1") app_.Quit();
 }
 
 }  // namespace halvorn::windows

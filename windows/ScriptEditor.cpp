@@ -147,6 +147,7 @@ int ScriptEditor::RowForChosenKey() { return KeyChosen() ? TakeRow() : 0; }
 std::string ScriptEditor::ChosenKey() const { return DocumentText(TXT_BindKey->text()); }
 
 void ScriptEditor::Finish() {
+  model().DocumentChanged = true;
   model().RefreshList();
   accept();
 }

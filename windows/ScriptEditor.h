@@ -103,7 +103,7 @@ class ScriptEditor : public FramedDialog {
   int RowForChosenKey();
   // The key box's text for the document.
   std::string ChosenKey() const;
-  // Rebuilds the main list and closes the dialog.
+  // Marks the document changed, rebuilds the main list and closes the dialog.
   void Finish();
 
   static std::string DocumentText(const QString& text);

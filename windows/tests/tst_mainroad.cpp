@@ -278,11 +278,13 @@ class TestMainRoad : public DialogTestCase {
     QCOMPARE(PendingModalActions(), 0);
     QCOMPARE(helpText, QString("About Halvorn\n"));
 
-    // --- Quit, answered Yes: the program ends at once and saves nothing.
+    // --- Quit, answered Yes: the question names the scripts the Trash left
+    // unsaved; the program ends at once and saves nothing.
     QString question;
     AnswerNextPrompt(question, true);
     QVERIFY(Click(main, "CMD_Quit"));
-    QCOMPARE(question, QString("Are you sure you would like to quit?"));
+    QCOMPARE(question, QString("The scripts of 'myscript.cfg' have changed since they were last saved.\n\n"
+                               "Are you sure you would like to quit?"));
     QCOMPARE(ended.count(), 1);
     QVERIFY(!main->isVisible());
     QCOMPARE(gameFile("myscript.cfg"), saved);
