@@ -510,10 +510,20 @@ QImage ProgramIconImage(int size) {
   return AsAlpha(image);
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {48, 32, 16}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-  return icon;
+// Kept for the whole run, never destroyed: pictures must not outlive the
+// application object, which goes before any static would.
+const QIcon& ProgramIcon() {
+  static const QIcon* const icon = [] {
+    auto* made = new QIcon;
+    for (const int size : {48, 32, 16}) made->addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    return made;
+  }();
+  return *icon;
+}
+
+const QImage& ProgramFrameIcon() {
+  static const QImage* const image = new QImage(ProgramIconImage(16));
+  return *image;
 }
 
 }  // namespace halvorn::windows

@@ -5,7 +5,8 @@
 // painted here in code, at the pixel sizes the windows lay them out at, so the
 // program carries no bitmap files.
 //
-// Every function paints a fresh picture on each call. Text is lettered with
+// Every function paints a fresh picture on each call, except the program
+// icon's two, which are painted once. Text is lettered with
 // the program's fonts, so a QGuiApplication must exist before any is called.
 #include <QColor>
 #include <QIcon>
@@ -71,8 +72,12 @@ QImage HeaderBar();
 inline constexpr QSize kHelpSidebarSize(139, 458);
 QImage HelpSidebar();
 
-// The program icon: one icon holding its 48, 32 and 16 pixel images.
-QIcon ProgramIcon();
+// The program icon: one icon holding its 48, 32 and 16 pixel images, and its
+// 16 pixel image as the window frames show it. Unlike the other pictures
+// these are painted once, the first time they are asked for: every window
+// shares them, so opening a window adds no picture that stays.
+const QIcon& ProgramIcon();
+const QImage& ProgramFrameIcon();
 // One image of the icon, size x size pixels with an alpha channel, with the
 // detail tuned to the size; a size below 1 gives a null image.
 QImage ProgramIconImage(int size);

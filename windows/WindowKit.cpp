@@ -40,7 +40,7 @@ xp::XpCanvas* DressWindow(QWidget* window, const WindowSpec& spec) {
 
   auto* frame = new xp::XpCanvas(window);
   frame->ReadProperties(PropertyBag{{QStringLiteral("Caption"), spec.caption},
-                                    {QStringLiteral("Icon"), ProgramIconImage(16)},
+                                    {QStringLiteral("Icon"), ProgramFrameIcon()},
                                     {QStringLiteral("Fixed_Single"), spec.fixedSingle}});
   frame->setGeometry(0, 0, window->width(), window->height());
   // Rounded top corners, kept as the window changes size and state.

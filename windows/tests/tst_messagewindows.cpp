@@ -54,6 +54,24 @@ class TestMessageWindows : public FreshAppTestCase {
   Q_OBJECT
 
  private slots:
+  // The program icon is painted once for the whole run: the main window and
+  // every fresh message box and prompt show the very same icon and frame
+  // picture, so a window that closes leaves no picture of its own behind.
+  void everyWindowSharesTheOneProgramIcon() {
+    MainWindow* main = app_->Main();
+    const qint64 icon = main->windowIcon().cacheKey();
+    const qint64 frameIcon = main->xp_canvas1->Icon().cacheKey();
+    QVERIFY(!main->xp_canvas1->Icon().isNull());
+    for (int i = 0; i < 3; ++i) {
+      MsgBoxWindow box(*app_);
+      QCOMPARE(box.windowIcon().cacheKey(), icon);
+      QCOMPARE(box.Frame()->Icon().cacheKey(), frameIcon);
+      PromptWindow prompt(*app_);
+      QCOMPARE(prompt.windowIcon().cacheKey(), icon);
+      QCOMPARE(prompt.Frame()->Icon().cacheKey(), frameIcon);
+    }
+  }
+
   void messageShowsItsTextOverTheMainWindowAndContinueCloses() {
     QVERIFY(!app_->MainLoaded());
     Seen seen;
