@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -26,6 +27,9 @@ constexpr int kIndentPixels = 7;
 QStringList Subfolders(const QString& folder) {
   QStringList names =
       QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+  // The listing lets a link to anything but a file through, a device for one;
+  // only what leads to a folder is a folder.
+  names.removeIf([&folder](const QString& name) { return !QFileInfo(folder + QLatin1Char('/') + name).isDir(); });
   std::sort(names.begin(), names.end(), NameBefore);
   return names;
 }

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -52,6 +53,10 @@ class TestFolderList : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(QFile::link(base_ + "/cstrike", base_ + "/link"));
+    // No folders, though a listing of folders may let links to them through.
+    QVERIFY(QFile::link("/dev/zero", base_ + "/zero.cfg"));
+    QVERIFY(QFile::link(base_ + "/nowhere", base_ + "/broken"));
+    QCOMPARE(::mkfifo(QFile::encodeName(base_ + "/pipe").constData(), 0644), 0);
   }
   void cleanup() {
     QFile::setPermissions(base_ + "/zeta", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
