@@ -2,13 +2,44 @@
 
 namespace halvorn {
 
-std::string Model::KeyCodeToName(int16_t keyCode) {
+namespace {
+
+// The keypad's keys as the game names them, whatever the state of Num Lock:
+// its digits 0 to 9 (codes 96 to 105) by their navigation keys, then * + - .
+// and / (codes 106 to 111, 108 being no key).
+std::string KeypadKeyName(int16_t keyCode) {
+  switch (keyCode) {
+    case 13: return "KP_ENTER";
+    case 96: return "KP_INS";
+    case 97: return "KP_END";
+    case 98: return "KP_DOWNARROW";
+    case 99: return "KP_PGDN";
+    case 100: return "KP_LEFTARROW";
+    case 101: return "KP_5";
+    case 102: return "KP_RIGHTARROW";
+    case 103: return "KP_HOME";
+    case 104: return "KP_UPARROW";
+    case 105: return "KP_PGUP";
+    case 106: return "*";
+    case 107: return "KP_PLUS";
+    case 109: return "KP_MINUS";
+    case 110: return "KP_DEL";
+    case 111: return "KP_SLASH";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::string Model::KeyCodeToName(int16_t keyCode, bool keypad) {
+  if (keypad) return KeypadKeyName(keyCode);
   switch (keyCode) {
     case 8: return "BACKSPACE";
     case 13: return "ENTER";
     case 16: return "SHIFT";
     case 17: return "CTRL";
-    case 20: return "CAPS";
+    case 19: return "PAUSE";
+    case 20: return "CAPSLOCK";
     case 27: return "ESCAPE";
     case 32: return "SPACE";
     case 33: return "PGUP";

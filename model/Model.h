@@ -220,7 +220,10 @@ class Model : public ScriptDocument {
   void ReadConfigBinds();
 
   // --- keys ---
-  std::string KeyCodeToName(int16_t keyCode);
+  // The game's name of a key without a character of its own, from its
+  // Windows key code; `keypad` marks a key of the numeric keypad (codes 96 to
+  // 111, and 13 for its Enter). Empty when the game has no name for it.
+  std::string KeyCodeToName(int16_t keyCode, bool keypad = false);
   int16_t CheckBindKey(const std::string& key);
 
   // --- list rows, message and prompt ---

@@ -5,8 +5,7 @@
 namespace halvorn::platform {
 namespace {
 
-// Keys that mean the same on the main block and, with Num Lock off, on the
-// keypad.
+// The keys of the main block that have no character.
 int NavigationCode(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
@@ -25,13 +24,48 @@ int NavigationCode(int qtKey) {
   }
 }
 
+// A keypad key, as its digit or operator with Num Lock on or as its
+// navigation key with Num Lock off.
+int KeypadCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_0:
+    case Qt::Key_Insert: return 96;
+    case Qt::Key_1:
+    case Qt::Key_End: return 97;
+    case Qt::Key_2:
+    case Qt::Key_Down: return 98;
+    case Qt::Key_3:
+    case Qt::Key_PageDown: return 99;
+    case Qt::Key_4:
+    case Qt::Key_Left: return 100;
+    case Qt::Key_5:
+    case Qt::Key_Clear: return 101;
+    case Qt::Key_6:
+    case Qt::Key_Right: return 102;
+    case Qt::Key_7:
+    case Qt::Key_Home: return 103;
+    case Qt::Key_8:
+    case Qt::Key_Up: return 104;
+    case Qt::Key_9:
+    case Qt::Key_PageUp: return 105;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Period:
+    case Qt::Key_Comma:  // the decimal point of layouts that write a comma
+    case Qt::Key_Delete: return 110;
+    case Qt::Key_Slash: return 111;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: return 13;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (modifiers.testFlag(Qt::KeypadModifier)) return KeypadCode(qtKey);
   if (const int code = NavigationCode(qtKey)) return code;
-  // Keypad digits and operators are printable characters; the key box names
-  // those from the text itself.
-  if (modifiers.testFlag(Qt::KeypadModifier)) return 0;
 
   switch (qtKey) {
     case Qt::Key_Backspace: return 8;
@@ -53,5 +87,7 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 int VirtualKeyCode(const QKeyEvent& event) { return VirtualKeyCode(event.key(), event.modifiers()); }
+
+bool IsKeypadKey(const QKeyEvent& event) { return event.modifiers().testFlag(Qt::KeypadModifier); }
 
 }  // namespace halvorn::platform

@@ -84,10 +84,10 @@ void KeyCaptureBox::KeyPress(int& KeyAscii) {
   KeyAscii = 0;
 }
 
-void KeyCaptureBox::KeyUp(int& KeyCode, int) {
+void KeyCaptureBox::KeyUp(int& KeyCode, int, bool Keypad) {
   const Asking asking(asking_);
   // F1 and F2 warn before they give their names.
-  const std::string name = model_.KeyCodeToName(static_cast<int16_t>(KeyCode));
+  const std::string name = model_.KeyCodeToName(static_cast<int16_t>(KeyCode), Keypad);
   if (!name.empty()) setText(ToQString(name));
   // Every release checks what the box shows, whether or not it changed.
   CheckKey();
@@ -109,7 +109,7 @@ void KeyCaptureBox::TakePendingRelease() {
   const Release release = *pending_;
   pending_.reset();
   int code = release.code;
-  KeyUp(code, release.shift);
+  KeyUp(code, release.shift, release.keypad);
 }
 
 void KeyCaptureBox::CheckKey() {
@@ -145,6 +145,9 @@ void KeyCaptureBox::keyPressEvent(QKeyEvent* event) {
   // Alt with a key is a command of the window system, not a character.
   const Qt::KeyboardModifiers mods = event->modifiers();
   if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) return;
+  // A keypad key is a key of its own, whatever Num Lock makes it type: it is
+  // named on release.
+  if (platform::IsKeypadKey(*event)) return;
   int ascii = xp::KeyAscii(*event);
   if (ascii == 0) return;  // a key that types no character
   KeyPress(ascii);
@@ -156,7 +159,7 @@ void KeyCaptureBox::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   TakePendingRelease();
   pending_ = Release{event->key(), event->timestamp(), platform::VirtualKeyCode(*event),
-                     xp::ShiftMask(event->modifiers())};
+                     xp::ShiftMask(event->modifiers()), platform::IsKeypadKey(*event)};
   releaseTimer_->start();
 }
 

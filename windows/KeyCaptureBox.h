@@ -7,7 +7,10 @@
 //
 // What the box shows after any event is one of: an upper-case letter, one
 // accepted punctuation or digit character, a key name that
-// Model::KeyCodeToName gives, or "MOUSE1" to "MOUSE3". Nothing else reaches the
+// Model::KeyCodeToName gives, or "MOUSE1" to "MOUSE3". The keys of the
+// numeric keypad go by the game's keypad names ("KP_END", "KP_ENTER", ...)
+// whatever the state of Num Lock; the character a keypad key types is not
+// taken. Nothing else reaches the
 // text: no typing, paste, drop, context menu, input method or undo. Escape and
 // Return are keys like any other here and never close the editor; Tab still
 // moves the focus on.
@@ -43,9 +46,10 @@ class KeyCaptureBox : public QLineEdit {
   // Design size in twips.
   static constexpr int kWidthTwips = 1335;
   static constexpr int kHeightTwips = 285;
-  // The longest key name ("RIGHTARROW"). Only typing could be held to it, and
-  // nothing is typed here; a stored key is shown whole, whatever its length.
-  static constexpr int kMaxLength = 10;
+  // The longest key name ("KP_RIGHTARROW"). Only typing could be held to it,
+  // and nothing is typed here; a stored key is shown whole, whatever its
+  // length.
+  static constexpr int kMaxLength = 13;
   // How long a release waits to be told apart from a repeat.
   static constexpr int kRepeatWaitMs = 50;
 
@@ -63,8 +67,9 @@ class KeyCaptureBox : public QLineEdit {
   // come back as 0: the key never reaches the text.
   // A character was typed (KeyAscii is its Windows-1252 code).
   void KeyPress(int& KeyAscii);
-  // A key was released (KeyCode is its Windows key code, platform/KeyCodes).
-  void KeyUp(int& KeyCode, int Shift);
+  // A key was released (KeyCode is its Windows key code, platform/KeyCodes;
+  // Keypad marks a key of the numeric keypad).
+  void KeyUp(int& KeyCode, int Shift, bool Keypad = false);
   // A mouse button went down over the box (1 left, 2 right, 4 middle).
   void MouseDown(int Button, int Shift, float X, float Y);
   // The box lost the focus.
@@ -99,6 +104,7 @@ class KeyCaptureBox : public QLineEdit {
     quint64 timestamp;
     int code;
     int shift;
+    bool keypad;
   };
 
   Model& model_;

@@ -19,10 +19,11 @@ namespace {
 
 struct KeyNameCase {
   int code;
+  bool keypad;       // the key sits on the numeric keypad
   std::string name;  // empty: no name
 };
 
-void PrintTo(const KeyNameCase& c, std::ostream* os) { *os << c.code; }
+void PrintTo(const KeyNameCase& c, std::ostream* os) { *os << (c.keypad ? "keypad " : "") << c.code; }
 
 class KeyNames : public ::testing::TestWithParam<KeyNameCase> {};
 
@@ -30,26 +31,45 @@ TEST_P(KeyNames, NamesOnlyTheTableKeysAndWarnsOfNothing) {
   FakeUi ui;
   Model m;
   m.ui = &ui;
-  EXPECT_EQ(m.KeyCodeToName(static_cast<int16_t>(GetParam().code)), GetParam().name);
+  EXPECT_EQ(m.KeyCodeToName(static_cast<int16_t>(GetParam().code), GetParam().keypad), GetParam().name);
   EXPECT_TRUE(ui.messages.empty());
 }
 
+constexpr bool kMain = false;
+constexpr bool kKeypad = true;
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyNames,
-    ::testing::Values(KeyNameCase{8, "BACKSPACE"}, KeyNameCase{13, "ENTER"}, KeyNameCase{16, "SHIFT"},
-                      KeyNameCase{17, "CTRL"}, KeyNameCase{20, "CAPS"}, KeyNameCase{27, "ESCAPE"},
-                      KeyNameCase{32, "SPACE"}, KeyNameCase{33, "PGUP"}, KeyNameCase{34, "PGDN"},
-                      KeyNameCase{35, "END"}, KeyNameCase{36, "HOME"}, KeyNameCase{37, "LEFTARROW"},
-                      KeyNameCase{38, "UPARROW"}, KeyNameCase{39, "RIGHTARROW"}, KeyNameCase{40, "DOWNARROW"},
-                      KeyNameCase{45, "INS"}, KeyNameCase{46, "DEL"}, KeyNameCase{114, "F3"},
-                      KeyNameCase{121, "F10"}, KeyNameCase{123, "F12"},
-                      // no game name: Tab, Alt, Pause, letters, digits, keypad, F13, neighbours of the F keys
-                      KeyNameCase{0, ""}, KeyNameCase{9, ""}, KeyNameCase{18, ""}, KeyNameCase{19, ""},
-                      KeyNameCase{65, ""}, KeyNameCase{48, ""}, KeyNameCase{96, ""}, KeyNameCase{91, ""},
-                      KeyNameCase{111, ""}, KeyNameCase{124, ""}, KeyNameCase{-1, ""}),
+    ::testing::Values(KeyNameCase{8, kMain, "BACKSPACE"}, KeyNameCase{13, kMain, "ENTER"},
+                      KeyNameCase{16, kMain, "SHIFT"}, KeyNameCase{17, kMain, "CTRL"},
+                      KeyNameCase{19, kMain, "PAUSE"}, KeyNameCase{20, kMain, "CAPSLOCK"},
+                      KeyNameCase{27, kMain, "ESCAPE"}, KeyNameCase{32, kMain, "SPACE"},
+                      KeyNameCase{33, kMain, "PGUP"}, KeyNameCase{34, kMain, "PGDN"}, KeyNameCase{35, kMain, "END"},
+                      KeyNameCase{36, kMain, "HOME"}, KeyNameCase{37, kMain, "LEFTARROW"},
+                      KeyNameCase{38, kMain, "UPARROW"}, KeyNameCase{39, kMain, "RIGHTARROW"},
+                      KeyNameCase{40, kMain, "DOWNARROW"}, KeyNameCase{45, kMain, "INS"},
+                      KeyNameCase{46, kMain, "DEL"}, KeyNameCase{114, kMain, "F3"}, KeyNameCase{121, kMain, "F10"},
+                      KeyNameCase{123, kMain, "F12"},
+                      // The keypad, by the game's own names: digits 0 to 9, then * + - . /, and its Enter.
+                      KeyNameCase{96, kKeypad, "KP_INS"}, KeyNameCase{97, kKeypad, "KP_END"},
+                      KeyNameCase{98, kKeypad, "KP_DOWNARROW"}, KeyNameCase{99, kKeypad, "KP_PGDN"},
+                      KeyNameCase{100, kKeypad, "KP_LEFTARROW"}, KeyNameCase{101, kKeypad, "KP_5"},
+                      KeyNameCase{102, kKeypad, "KP_RIGHTARROW"}, KeyNameCase{103, kKeypad, "KP_HOME"},
+                      KeyNameCase{104, kKeypad, "KP_UPARROW"}, KeyNameCase{105, kKeypad, "KP_PGUP"},
+                      KeyNameCase{106, kKeypad, "*"}, KeyNameCase{107, kKeypad, "KP_PLUS"},
+                      KeyNameCase{109, kKeypad, "KP_MINUS"}, KeyNameCase{110, kKeypad, "KP_DEL"},
+                      KeyNameCase{111, kKeypad, "KP_SLASH"}, KeyNameCase{13, kKeypad, "KP_ENTER"},
+                      // A keypad mark on a key of the main block, or a keypad code without it, names nothing.
+                      KeyNameCase{35, kKeypad, ""}, KeyNameCase{20, kKeypad, ""}, KeyNameCase{97, kMain, ""},
+                      // no game name: Tab, Alt, letters, digits, the Windows key, F13, neighbours of the F keys
+                      KeyNameCase{0, kMain, ""}, KeyNameCase{9, kMain, ""}, KeyNameCase{18, kMain, ""},
+                      KeyNameCase{65, kMain, ""}, KeyNameCase{48, kMain, ""}, KeyNameCase{91, kMain, ""},
+                      KeyNameCase{108, kKeypad, ""}, KeyNameCase{111, kMain, ""}, KeyNameCase{124, kMain, ""},
+                      KeyNameCase{-1, kMain, ""}),
     [](const auto& info) {
       const int code = info.param.code;
-      return code < 0 ? std::string("minus1") : "code" + std::to_string(code);
+      return std::string(info.param.keypad ? "keypad_" : "") +
+             (code < 0 ? std::string("minus1") : "code" + std::to_string(code));
     });
 
 TEST(KeyNames, F1AndF2WarnOnceAndAreStillNamed) {

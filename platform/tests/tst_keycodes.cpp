@@ -3,6 +3,7 @@
 
 #include "KeyCodes.h"
 
+using halvorn::platform::IsKeypadKey;
 using halvorn::platform::VirtualKeyCode;
 
 class TestKeyCodes : public QObject {
@@ -48,19 +49,34 @@ class TestKeyCodes : public QObject {
     QTest::newRow("digit 0") << int(Qt::Key_0) << none << "0" << 48;
     QTest::newRow("digit 9") << int(Qt::Key_9) << none << "9" << 57;
 
-    // Keypad with Num Lock off: the navigation keys.
-    QTest::newRow("keypad home") << int(Qt::Key_Home) << keypad << "" << 36;
-    QTest::newRow("keypad end") << int(Qt::Key_End) << keypad << "" << 35;
-    QTest::newRow("keypad up") << int(Qt::Key_Up) << keypad << "" << 38;
-    QTest::newRow("keypad page down") << int(Qt::Key_PageDown) << keypad << "" << 34;
-    QTest::newRow("keypad insert") << int(Qt::Key_Insert) << keypad << "" << 45;
-    QTest::newRow("keypad delete") << int(Qt::Key_Delete) << keypad << "" << 46;
-    // Keypad with Num Lock on: characters, no code.
-    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << "7" << 0;
-    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << "0" << 0;
-    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << 0;
-    QTest::newRow("keypad slash") << int(Qt::Key_Slash) << keypad << "/" << 0;
-    QTest::newRow("keypad 5 without num lock") << int(Qt::Key_Clear) << keypad << "" << 0;
+    // The keypad: one code per key, whether Num Lock gives its digit
+    // (left) or its navigation key (right).
+    const struct {
+      const char* name;
+      int withNumLock;
+      const char* text;
+      int withoutNumLock;
+      int code;
+    } keypadKeys[] = {
+        {"0", Qt::Key_0, "0", Qt::Key_Insert, 96},    {"1", Qt::Key_1, "1", Qt::Key_End, 97},
+        {"2", Qt::Key_2, "2", Qt::Key_Down, 98},      {"3", Qt::Key_3, "3", Qt::Key_PageDown, 99},
+        {"4", Qt::Key_4, "4", Qt::Key_Left, 100},     {"5", Qt::Key_5, "5", Qt::Key_Clear, 101},
+        {"6", Qt::Key_6, "6", Qt::Key_Right, 102},    {"7", Qt::Key_7, "7", Qt::Key_Home, 103},
+        {"8", Qt::Key_8, "8", Qt::Key_Up, 104},       {"9", Qt::Key_9, "9", Qt::Key_PageUp, 105},
+        {".", Qt::Key_Period, ".", Qt::Key_Delete, 110},
+    };
+    for (const auto& k : keypadKeys) {
+      QTest::newRow(qPrintable(QString("keypad %1 with num lock").arg(k.name)))
+          << k.withNumLock << keypad << QString::fromLatin1(k.text) << k.code;
+      QTest::newRow(qPrintable(QString("keypad %1 without num lock").arg(k.name)))
+          << k.withoutNumLock << keypad << "" << k.code;
+    }
+    QTest::newRow("keypad decimal comma") << int(Qt::Key_Comma) << keypad << "," << 110;
+    QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << 106;
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << 107;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-" << 109;
+    QTest::newRow("keypad slash") << int(Qt::Key_Slash) << keypad << "/" << 111;
+    QTest::newRow("keypad equals") << int(Qt::Key_Equal) << keypad << "=" << 0;
 
     // Printable characters whose Qt key number happens to equal a code.
     QTest::newRow("exclamation mark") << int(Qt::Key_Exclam) << shift << "!" << 0;
@@ -94,6 +110,9 @@ class TestKeyCodes : public QObject {
     const QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QCOMPARE(VirtualKeyCode(press), code);
     QCOMPARE(VirtualKeyCode(release), code);
+    // The keypad mark goes with the code.
+    QCOMPARE(IsKeypadKey(press), mods.testFlag(Qt::KeypadModifier));
+    QCOMPARE(IsKeypadKey(release), mods.testFlag(Qt::KeypadModifier));
   }
 
   // Other modifiers held with a key do not change its code.
@@ -101,7 +120,8 @@ class TestKeyCodes : public QObject {
     const auto held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QCOMPARE(VirtualKeyCode(QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, held)), 32);
     QCOMPARE(VirtualKeyCode(QKeyEvent(QEvent::KeyRelease, Qt::Key_F12, held)), 123);
-    QCOMPARE(VirtualKeyCode(QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, held | Qt::KeypadModifier)), 37);
+    QCOMPARE(VirtualKeyCode(QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, held)), 37);
+    QCOMPARE(VirtualKeyCode(QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, held | Qt::KeypadModifier)), 100);
   }
 };
 

@@ -172,7 +172,8 @@ class TestKeyCaptureBox : public QObject {
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "Q" << "BACKSPACE";
     QTest::newRow("shift") << int(Qt::Key_Shift) << shift << "" << "Q" << "SHIFT";
     QTest::newRow("control") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << "Q" << "CTRL";
-    QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << none << "" << "Q" << "CAPS";
+    QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << none << "" << "Q" << "CAPSLOCK";
+    QTest::newRow("pause") << int(Qt::Key_Pause) << none << "" << "Q" << "PAUSE";
     QTest::newRow("page up") << int(Qt::Key_PageUp) << none << "" << "Q" << "PGUP";
     QTest::newRow("page down") << int(Qt::Key_PageDown) << none << "" << "Q" << "PGDN";
     QTest::newRow("end") << int(Qt::Key_End) << none << "" << "Q" << "END";
@@ -187,16 +188,37 @@ class TestKeyCaptureBox : public QObject {
     QTest::newRow("F12") << int(Qt::Key_F12) << none << "" << "Q" << "F12";
     // Keys without a name leave the text.
     QTest::newRow("alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << "Q" << "Q";
-    QTest::newRow("pause") << int(Qt::Key_Pause) << none << "" << "Q" << "Q";
+    QTest::newRow("print") << int(Qt::Key_Print) << none << "" << "Q" << "Q";
     QTest::newRow("meta") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << "" << "Q" << "Q";
     QTest::newRow("F13") << int(Qt::Key_F13) << none << "" << "Q" << "Q";
-    // The keypad: with Num Lock its characters, without it the named keys.
-    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << "7" << "7" << "7";
-    QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << "*" << "*";
-    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << "+" << "+";
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << keypad << "\r" << "Q" << "ENTER";
-    QTest::newRow("keypad home") << int(Qt::Key_Home) << keypad << "" << "Q" << "HOME";
-    QTest::newRow("keypad 5 without num lock") << int(Qt::Key_Clear) << keypad << "" << "Q" << "Q";
+    // The keypad: every key by the game's keypad name, named on release,
+    // whether Num Lock gives its character (which the box does not take) or
+    // its navigation key.
+    const struct {
+      const char* name;
+      int withNumLock;
+      const char* text;
+      int withoutNumLock;
+      const char* gameName;
+    } keypadKeys[] = {
+        {"7", Qt::Key_7, "7", Qt::Key_Home, "KP_HOME"},       {"8", Qt::Key_8, "8", Qt::Key_Up, "KP_UPARROW"},
+        {"9", Qt::Key_9, "9", Qt::Key_PageUp, "KP_PGUP"},     {"4", Qt::Key_4, "4", Qt::Key_Left, "KP_LEFTARROW"},
+        {"5", Qt::Key_5, "5", Qt::Key_Clear, "KP_5"},         {"6", Qt::Key_6, "6", Qt::Key_Right, "KP_RIGHTARROW"},
+        {"1", Qt::Key_1, "1", Qt::Key_End, "KP_END"},         {"2", Qt::Key_2, "2", Qt::Key_Down, "KP_DOWNARROW"},
+        {"3", Qt::Key_3, "3", Qt::Key_PageDown, "KP_PGDN"},   {"0", Qt::Key_0, "0", Qt::Key_Insert, "KP_INS"},
+        {".", Qt::Key_Period, ".", Qt::Key_Delete, "KP_DEL"},
+    };
+    for (const auto& k : keypadKeys) {
+      QTest::newRow(qPrintable(QString("keypad %1 with num lock").arg(k.name)))
+          << k.withNumLock << keypad << QString::fromLatin1(k.text) << "Q" << k.gameName;
+      QTest::newRow(qPrintable(QString("keypad %1 without num lock").arg(k.name)))
+          << k.withoutNumLock << keypad << "" << "Q" << k.gameName;
+    }
+    QTest::newRow("keypad slash") << int(Qt::Key_Slash) << keypad << "/" << "Q" << "KP_SLASH";
+    QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << keypad << "*" << "Q" << "*";
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-" << "Q" << "KP_MINUS";
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << "Q" << "KP_PLUS";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << keypad << "\r" << "Q" << "KP_ENTER";
   }
 
   void oneKey() {
@@ -407,12 +429,60 @@ class TestKeyCaptureBox : public QObject {
     Release(box_, Qt::Key_Alt);
     QCOMPARE(ui_.prompts.size(), std::size_t(2));
     ui_.answers.push_back("0");
-    Press(box_, Qt::Key_Pause);
-    Release(box_, Qt::Key_Pause);
+    Press(box_, Qt::Key_Print);
+    Release(box_, Qt::Key_Print);
     QCOMPARE(box_->text(), QString());
     // An empty box clashes with nothing.
-    Release(box_, Qt::Key_Pause);
+    Release(box_, Qt::Key_Print);
     QCOMPARE(ui_.prompts.size(), std::size_t(3));
+  }
+
+  // A keypad key, Caps Lock and Pause clash with the game's binding of their
+  // own names, and not with a script on the main block's key of the same
+  // digit or on the old names; the specialty editor's check on key press
+  // takes nothing from a keypad character either.
+  void keysClashByTheGamesNames_data() {
+    QTest::addColumn<bool>("checkOnPress");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    const struct {
+      const char* row;
+      int key;
+      const char* text;
+      const char* name;
+    } keys[] = {
+        {"keypad 1 with num lock", Qt::Key_1, "1", "KP_END"}, {"keypad 1 without num lock", Qt::Key_End, "", "KP_END"},
+        {"keypad 5 with num lock", Qt::Key_5, "5", "KP_5"},   {"keypad 5 without num lock", Qt::Key_Clear, "", "KP_5"},
+        {"keypad enter", Qt::Key_Enter, "\r", "KP_ENTER"},    {"keypad star", Qt::Key_Asterisk, "*", "*"},
+        {"caps lock", Qt::Key_CapsLock, "", "CAPSLOCK"},      {"pause", Qt::Key_Pause, "", "PAUSE"},
+    };
+    for (const bool onPress : {false, true})
+      for (const auto& k : keys)
+        QTest::newRow(qPrintable(QString(k.row) + (onPress ? ", specialty editor" : "")))
+            << onPress << k.key << QString::fromLatin1(k.text) << k.name;
+  }
+
+  void keysClashByTheGamesNames() {
+    QFETCH(bool, checkOnPress);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    box_->SetCheckOnKeyPress(checkOnPress);
+    model_->ConfigBinds = {"KP_END", "KP_5", "KP_ENTER", "*", "CAPSLOCK", "PAUSE"};
+    ui_.includeBinds = 1;
+    const char* scriptKeys[] = {"1", "END", "5", "ENTER", "CAPS", "Q"};
+    for (int r = 1; r <= 6; ++r) SetRow(model_->BuyScripts, r, {"", scriptKeys[r - 1]});
+    model_->BuyCount = 6;
+    ui_.answers = {"1"};
+    const auto keypad = key == Qt::Key_CapsLock || key == Qt::Key_Pause ? Qt::NoModifier : Qt::KeypadModifier;
+
+    Press(box_, key, text, keypad);
+    QVERIFY(ui_.prompts.empty());
+    QCOMPARE(box_->text(), QString("Q"));
+    Release(box_, key, text, keypad);
+    QCOMPARE(box_->text(), name);
+    QCOMPARE(ui_.prompts, std::vector<std::string>{kGameBindQuestion});
   }
 
   void caseMatters() {
