@@ -139,9 +139,11 @@ class BuyPieces {
 };
 
 // Keys as the key-capture box gives them: the file's "<" is the comma key,
-// single letters are upper case.
+// single letters are upper case, and Caps Lock is "CAPSLOCK", the game's
+// name, also where an older file wrote "CAPS", which the game does not know.
 void KeyFromFileForm(std::string& key) {
   key = key == "<" ? std::string(",") : AsciiUpper(key);
+  if (key == "CAPS") key = "CAPSLOCK";
 }
 
 class Reader {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -189,6 +190,72 @@ TEST_F(ScriptReader, KeysComeBackInTheCaptureBoxForm) {
   ASSERT_TRUE(Load(JoinLines(lines)));
   EXPECT_EQ(m.RadioScripts(1, 2), "MWHEELUP");
 }
+
+// The keypad, Caps Lock and Pause as the key box names them go into the file
+// under the game's own names and come back unchanged.
+TEST_F(ScriptReader, KeypadCapsLockAndPauseKeysKeepTheGamesNames) {
+  struct Pressed {
+    int code;
+    bool keypad;
+    const char* fileKey;
+  };
+  const Pressed pressed[] = {
+      {103, true, "KP_HOME"}, {104, true, "KP_UPARROW"},   {105, true, "KP_PGUP"},      {100, true, "KP_LEFTARROW"},
+      {101, true, "KP_5"},    {102, true, "KP_RIGHTARROW"}, {97, true, "KP_END"},       {98, true, "KP_DOWNARROW"},
+      {99, true, "KP_PGDN"},  {96, true, "KP_INS"},        {110, true, "KP_DEL"},      {111, true, "KP_SLASH"},
+      {106, true, "*"},       {109, true, "KP_MINUS"},     {107, true, "KP_PLUS"},     {13, true, "KP_ENTER"},
+      {20, false, "CAPSLOCK"}, {19, false, "PAUSE"},
+  };
+  Model src;
+  StartUp(src);
+  src.RadioCount = static_cast<int16_t>(std::size(pressed));
+  for (int r = 1; r <= src.RadioCount; ++r) {
+    const Pressed& p = pressed[r - 1];
+    SetRow(src.RadioScripts, r, {"11-Cover Me", src.KeyCodeToName(static_cast<int16_t>(p.code), p.keypad)});
+  }
+  const std::vector<std::string> lines = SplitLines(src.ScriptFileText());
+  for (int r = 1; r <= src.RadioCount; ++r) {
+    const std::string radio = "radio" + std::string(r < 10 ? "00" : "0") + std::to_string(r);
+    EXPECT_LT(IndexOf(lines, std::string("bind \"") + pressed[r - 1].fileKey + "\" \"" + radio + "\""), lines.size())
+        << pressed[r - 1].fileKey;
+  }
+  ASSERT_TRUE(Load(src.ScriptFileText()));
+  for (int r = 1; r <= src.RadioCount; ++r) EXPECT_EQ(m.RadioScripts(r, 2), pressed[r - 1].fileKey);
+}
+
+struct FileKeyCase {
+  const char* name;
+  std::string fileKey;  // as the bind line holds it
+  std::string key;      // as the document gets it
+};
+
+void PrintTo(const FileKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class FileKeys : public ScriptReader, public ::testing::WithParamInterface<FileKeyCase> {};
+
+TEST_P(FileKeys, ComeBackAsTheKeyBoxNamesThem) {
+  const std::string file = FileOf([](Model& w) {
+    w.ChatCount = 1;
+    SetRow(w.ChatScripts, 1, {"hi", "Q", "All"});
+  });
+  auto lines = SplitLines(file);
+  const std::size_t bind = IndexOf(lines, "bind \"q\" \"chat001\"");
+  ASSERT_LT(bind, lines.size());
+  lines[bind] = "bind \"" + GetParam().fileKey + "\" \"chat001\"";
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.ChatScripts(1, 2), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptReader, FileKeys,
+    ::testing::Values(FileKeyCase{"letter", "a", "A"}, FileKeyCase{"comma", "<", ","},
+                      FileKeyCase{"main_row_digit", "1", "1"}, FileKeyCase{"keypad_end", "KP_END", "KP_END"},
+                      FileKeyCase{"keypad_by_hand", "kp_end", "KP_END"},
+                      // Older files name Caps Lock "CAPS", a name the game does not know.
+                      FileKeyCase{"old_caps_lock", "CAPS", "CAPSLOCK"},
+                      FileKeyCase{"old_caps_lock_lower", "caps", "CAPSLOCK"},
+                      FileKeyCase{"caps_lock", "CAPSLOCK", "CAPSLOCK"}, FileKeyCase{"shift", "SHIFT", "SHIFT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BuyLineCase {
   const char* name;
