@@ -117,7 +117,8 @@ void ScanHalvorn(benchmark::State& state) {
     model.ReadConfigBinds();
     benchmark::DoNotOptimize(model.ConfigBinds.data());
   }
-  if (model.ConfigBindCount() != (Lines + 3) / 4) state.SkipWithError("wrong number of bindings");
+  // One bind in four lines, over the 24 keys of KeyOf: a key bound again counts once.
+  if (model.ConfigBindCount() != std::min((Lines + 3) / 4, 24)) state.SkipWithError("wrong number of bindings");
 }
 
 template <int Lines>

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Model.h"
@@ -70,9 +73,90 @@ std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::vecto
   return HasLink(path, lines);
 }
 
-// The comma key's bind line, cut by the field rules at the comma between its
-// quotes, begins with exactly this.
-constexpr std::string_view kCutCommaBind = "bind \"";
+// Blanks, tabs and the other control characters part the words of a
+// console command.
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Reads one line of a config file as the game's console does and hands each
+// of its commands, as its words, to `onCommand`. A ";" outside double quotes
+// ends a command and a "//" outside double quotes ends the line. A word in
+// double quotes runs to the next double quote (or the end of the line) and
+// loses its quotes; any other word runs to the next blank, ";", double quote
+// or "//". `words` is the room the words are gathered in.
+template <typename OnCommand>
+void ForEachCommand(std::string_view line, std::vector<std::string_view>& words, OnCommand&& onCommand) {
+  const auto commentAt = [line](std::size_t at) { return line.compare(at, 2, "//") == 0; };
+  words.clear();
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i >= line.size() || commentAt(i)) break;
+    if (line[i] == ';') {
+      onCommand(words);
+      words.clear();
+      ++i;
+    } else if (line[i] == '"') {
+      const std::size_t close = std::min(line.find('"', i + 1), line.size());
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      const std::size_t start = i;
+      while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != '"' && !commentAt(i)) ++i;
+      words.push_back(line.substr(start, i - start));
+    }
+  }
+  onCommand(words);
+}
+
+// The keys bound so far, in the order they were first bound. A key bound
+// again keeps its place; a key bound to nothing is free again.
+class BoundKeys {
+ public:
+  void Bind(const std::string& key) {
+    if (at_.contains(key)) return;
+    at_.emplace(key, keys_.size());
+    keys_.push_back(key);
+  }
+  void Free(const std::string& key) {
+    const auto found = at_.find(key);
+    if (found == at_.end()) return;
+    keys_[found->second].reset();
+    at_.erase(found);
+  }
+  std::vector<std::string> Keys() && {
+    std::vector<std::string> keys;
+    keys.reserve(at_.size());
+    for (auto& key : keys_)
+      if (key) keys.push_back(std::move(*key));
+    return keys;
+  }
+
+ private:
+  std::vector<std::optional<std::string>> keys_;  // a freed key leaves an empty place
+  std::unordered_map<std::string, std::size_t> at_;
+};
+
+// The word bind, in any letter case.
+bool IsBindWord(std::string_view word) {
+  constexpr std::string_view kBind = "bind";
+  if (word.size() != kBind.size()) return false;
+  for (std::size_t i = 0; i < kBind.size(); ++i)
+    if ((word[i] | 0x20) != kBind[i]) return false;  // A-Z as a-z
+  return true;
+}
+
+// A bind command: the word bind, the key, then the command the key runs.
+// Without a command it only shows the key's binding; an empty command leaves
+// the key free.
+void TakeBind(const std::vector<std::string_view>& words, BoundKeys& bound) {
+  if (words.size() < 3 || !IsBindWord(words[0]) || words[1].empty()) return;
+  const std::string key = Upper1252(std::string(words[1]));
+  const bool runsSomething = words.size() > 3 || !words[2].empty();
+  if (runsSomething)
+    bound.Bind(key);
+  else
+    bound.Free(key);
+}
 
 }  // namespace
 
@@ -125,26 +209,12 @@ void Model::ReadConfigBinds() {
 
   TextFile file;
   if (!file.Open(CstrikePath + "config.cfg", TextFile::Mode::Read)) return;
-
-  // The fields are looked at where they stand in the file; only the keys
-  // are kept. A comma-key line that the field rules cut at the comma
-  // between its quotes is mended back into one line, whose key is the comma.
-  while (const auto field = file.ReadFieldView()) {
-    if (*field == kCutCommaBind) {
-      const auto between = file.ReadFieldView();
-      const auto command = between ? file.ReadFieldView() : std::nullopt;
-      if (!command) break;  // the file ends inside the line: keep what was read
-      ConfigBinds.emplace_back(",");
-      continue;
-    }
-    if (!field->starts_with("bind ")) continue;
-    if (field->size() <= 5) continue;  // nothing after the word: no key
-    const std::string_view keyText = field->substr(6);
-    const auto quote = keyText.find('"');
-    ConfigBinds.push_back(quote == std::string_view::npos ? std::string(keyText)
-                                                          : Upper1252(std::string(keyText.substr(0, quote))));
-  }
+  BoundKeys bound;
+  std::vector<std::string_view> words;
+  while (const auto line = file.ReadLineView())
+    ForEachCommand(*line, words, [&bound](const std::vector<std::string_view>& command) { TakeBind(command, bound); });
   file.Close();
+  ConfigBinds = std::move(bound).Keys();
 }
 
 }  // namespace halvorn

@@ -153,7 +153,8 @@ class Model : public ScriptDocument {
   int16_t IncludeConfigBinds = 0;
   int16_t HelpRequested = 0;
 
-  // The key names bound in the game's config.cfg, upper case, in file order.
+  // The keys the game's config.cfg binds, upper case, in the order of their
+  // first bind commands.
   std::vector<std::string> ConfigBinds;
   int ConfigBindCount() const { return static_cast<int>(ConfigBinds.size()); }
 
