@@ -223,13 +223,38 @@ class TestBindListing : public DialogTestCase {
         QCOMPARE(TextColour(listing.LBL_Keys[i]), kRed);
         seen << i;
       }
-    // Shared names colour every label: both Shift keys, both 1 keys.
+    // Shared names colour every label: both Shift keys.
     QCOMPARE(IndexesOf(listing, "SHIFT").size(), 2);
-    QCOMPARE(IndexesOf(listing, "1").size(), 2);
     for (int i = 0; i < BindListing::kKeyCount; ++i) {
       if (seen.contains(i)) continue;
       QCOMPARE(listing.KeyStates[i], 0);
       QCOMPARE(TextColour(listing.LBL_Keys[i]), kGrey);
+    }
+  }
+
+  // Every keypad cap and Caps Lock stand for the key the game names: a
+  // script on the main block's 1 leaves the keypad's 1 alone, and the game's
+  // KP_END marks the keypad's 1. Their captions stay short.
+  void keypadCapsAndCapsLockGoByTheGamesNames() {
+    RunningProgram p({"kp_end", "kp_enter", "capslock", "kp_plus", "1"});
+    BindScripts(p.model, ScriptKind::Buy, {"1", "KP_PGUP", "*", "ENTER", "-", "KP_5"});
+    p.app->Main()->CHK_Config->setChecked(true);
+    BindListing listing(*p.app);
+    const struct {
+      int index;
+      const char* caption;
+      int state;
+    } caps[] = {
+        {23, "1", 1},     {80, "1", 2},   {72, "9", 1},     {15, "9", 0},   {82, "*", 1},
+        {90, "Enter", 1}, {93, "Ent", 2}, {86, "Caps", 2},  {92, "+", 2},   {13, "-", 1},
+        {81, "-", 0},     {76, "5", 1},   {19, "5", 0},     {74, "7", 0},   {83, "/", 0},
+        {84, ".", 0},     {91, "0", 0},   {73, "8", 0},     {79, "2", 0},   {49, "/", 0},
+    };
+    for (const auto& cap : caps) {
+      const QLabel* label = listing.LBL_Keys[cap.index];
+      QCOMPARE(label->text(), QString(cap.caption));
+      QVERIFY2(listing.KeyStates[cap.index] == cap.state, qPrintable(QString::number(cap.index)));
+      QCOMPARE(TextColour(label), BindListing::StateColour(cap.state));
     }
   }
 
