@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "KeyCodes.h"
@@ -54,7 +56,9 @@ class Asking {
 
 KeyCaptureBox::KeyCaptureBox(Model& model, QWidget* parent) : QLineEdit(parent), model_(model), tag_() {
   SetTextBoxLook(this);
+  designFont_ = font();
   setAlignment(Qt::AlignCenter);
+  connect(this, &QLineEdit::textChanged, this, &KeyCaptureBox::FitText);
   // Nothing but the box's handlers writes the text.
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAcceptDrops(false);
@@ -114,6 +118,20 @@ void KeyCaptureBox::TakePendingRelease() {
 
 void KeyCaptureBox::CheckKey() {
   if (model_.CheckBindKey(FromQString(text())) == 0) clear();
+}
+
+void KeyCaptureBox::FitText() {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+  // The line edit keeps 2 pixels clear on either side and one for the cursor.
+  const int room = contents.width() - 2 * 2 - 1;
+  QFont face = designFont_;
+  for (int stretch = 95; QFontMetrics(face).horizontalAdvance(text()) > room && stretch >= kNarrowestStretch;
+       stretch -= 5)
+    face.setStretch(stretch);
+  if (face != font()) setFont(face);
 }
 
 // ---------------------------------------------------------------- events
@@ -197,6 +215,11 @@ bool KeyCaptureBox::FocusTakenByQuestion() const {
   if (asking_ > 0) return true;
   const QWidget* modal = QApplication::activeModalWidget();
   return modal && modal != window() && modal->isVisible();
+}
+
+void KeyCaptureBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  FitText();
 }
 
 void KeyCaptureBox::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }

@@ -28,6 +28,7 @@
 //
 // Every editor places one; the editor's load sets Tag to "0" and, for an
 // existing script, puts the stored key into the text.
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
 #include <optional>
@@ -52,6 +53,9 @@ class KeyCaptureBox : public QLineEdit {
   static constexpr int kMaxLength = 13;
   // How long a release waits to be told apart from a repeat.
   static constexpr int kRepeatWaitMs = 50;
+  // How far a key name too long for the box ("KP_RIGHTARROW") may be
+  // narrowed, in percent of the font's width.
+  static constexpr int kNarrowestStretch = 70;
 
   explicit KeyCaptureBox(Model& model, QWidget* parent = nullptr);
 
@@ -89,11 +93,16 @@ class KeyCaptureBox : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   // Runs the clash check on the text shown; a declined key empties the box.
   void CheckKey();
+  // Draws the text in the box's own font, or, when that is too wide for the
+  // box, in the widest narrower face of it that fits, so that the whole name
+  // stays in sight.
+  void FitText();
   // True when losing the focus now means the box's own question took it: a
   // question of the box is open, or a program window opened over the editor.
   bool FocusTakenByQuestion() const;
@@ -108,6 +117,7 @@ class KeyCaptureBox : public QLineEdit {
   };
 
   Model& model_;
+  QFont designFont_;
   QTimer* releaseTimer_ = nullptr;
   std::optional<Release> pending_;
   QString tag_;

@@ -8,11 +8,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "FakeUi.h"
+#include "Geometry.h"
 #include "KeyCaptureBox.h"
 #include "Model.h"
 #include "ModalDriver.h"
@@ -628,10 +631,40 @@ class TestKeyCaptureBox : public QObject {
     QVERIFY(override.isAccepted());
   }
 
-  // A stored key is shown whole, however long.
-  void longStoredKeysAreShownWhole() {
-    box_->setText("KP_RIGHTARROW");
-    QCOMPARE(box_->text(), QString("KP_RIGHTARROW"));
+  // Every key name fits the box as it stands in an editor: the longest
+  // keypad names are drawn in a narrower face of the same font, the others
+  // in the box's own font; none scrolls out of sight.
+  void everyKeyNameFitsTheBox_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("narrowed");
+    for (const char* name : {"KP_RIGHTARROW", "KP_DOWNARROW"}) QTest::newRow(name) << name << true;
+    for (const char* name : {"KP_LEFTARROW", "RIGHTARROW", "CAPSLOCK", "KP_PGUP", "MOUSE1", "W"})
+      QTest::newRow(name) << name << false;
+  }
+
+  void everyKeyNameFitsTheBox() {
+    QFETCH(QString, name);
+    QFETCH(bool, narrowed);
+    const QFont design = box_->font();
+    box_->setFixedSize(platform::TwipsToPixels(KeyCaptureBox::kWidthTwips),
+                       platform::TwipsToPixels(KeyCaptureBox::kHeightTwips));
+    ShowWindow();
+    box_->setText(name);
+    QCOMPARE(box_->text(), name);
+    QCOMPARE(box_->font().family(), design.family());
+    QCOMPARE(box_->font().pixelSize(), design.pixelSize());
+    QCOMPARE(box_->font() != design, narrowed);
+    // Qt's line edit keeps 2 pixels clear on each side of its contents and
+    // one for the cursor.
+    QStyleOptionFrame option;
+    option.initFrom(box_);
+    option.lineWidth = box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box_);
+    const QRect contents = box_->style()->subElementRect(QStyle::SE_LineEditContents, &option, box_);
+    QVERIFY2(QFontMetrics(box_->font()).horizontalAdvance(name) + 1 <= contents.width() - 4,
+             qPrintable(QString::number(QFontMetrics(box_->font()).horizontalAdvance(name))));
+    // A short key after a long one is drawn in the box's own font again.
+    box_->setText("Q");
+    QCOMPARE(box_->font(), design);
   }
 };
 
