@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,7 +18,8 @@ namespace halvorn::install {
 using platform::TwipsToPixels;
 
 Page::Page(Setup& setup, const QString& name)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), setup_(setup) {
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      setup_(setup) {
   setObjectName(name);
   setWindowIcon(SetupIcon());
   setFont(platform::SansSerifFont());
@@ -33,6 +35,28 @@ void Page::reject() {
 }
 
 void Page::SetCaption() { setWindowTitle(setup_.AppName + QStringLiteral(" - Setup")); }
+
+void Page::SetForward(QPushButton* button) {
+  forward_ = button;
+  forward_->setDefault(true);
+}
+
+void Page::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (forward_ && forward_->isEnabled()) forward_->setFocus();
+}
+
+void Page::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  // Once the window system has finished minimising, bring the page back.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (isVisible() && (windowState() & Qt::WindowMinimized)) showNormal();
+      },
+      Qt::QueuedConnection);
+}
 
 void SizeAndCentre(QWidget* window, int widthTwips, int heightTwips) {
   const QSize size(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));

@@ -16,10 +16,12 @@ namespace halvorn::install {
 
 class Setup;
 
-// A page of the wizard: a fixed dialog border, a title bar without close,
-// minimise or maximise buttons, the setup's icon, a client area of 5280 x
-// 4935 twips centred on the screen. A close request from the window system
-// (or Escape) does what the page's CloseRequest() says.
+// A page of the wizard: a fixed dialog border, a title bar with a close
+// button only, the setup's icon, a client area of 5280 x 4935 twips centred
+// on the screen. A close request from the window system (or Escape) does
+// what the page's CloseRequest() says. A page cannot be minimised: the
+// wizard has no other window to come back from, so a page that the window
+// manager minimises anyway comes straight back.
 class Page : public QDialog {
   Q_OBJECT
  public:
@@ -35,9 +37,17 @@ class Page : public QDialog {
   virtual void CloseRequest() {}
   // Sets the caption every page shows: the product name and " - Setup".
   void SetCaption();
+  // The button that takes the user on ("Next >", "Finish"): Enter presses
+  // it (nothing happens while it is disabled), and it has the focus when
+  // the page shows, unless disabled.
+  void SetForward(QPushButton* button);
+
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   Setup& setup_;
+  QPushButton* forward_ = nullptr;
 };
 
 // Gives a top-level window its fixed client size in twips and centres it on

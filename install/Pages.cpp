@@ -124,6 +124,7 @@ IntroPage::IntroPage(Setup& setup) : Page(setup, QStringLiteral("FRM_Intro")) {
   CMD_Next = MakeButton(FRA_Intro, QStringLiteral("CMD_Next"), QStringLiteral("Next >"), kNextLeft, kButtonTop);
   CMD_Cancel =
       MakeButton(FRA_Intro, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), kLastLeft, kButtonTop);
+  SetForward(CMD_Next);
   connect(CMD_Next, &QPushButton::clicked, this, &IntroPage::CMD_Next_Click);
   connect(CMD_Cancel, &QPushButton::clicked, this, &IntroPage::CMD_Cancel_Click);
 
@@ -164,6 +165,7 @@ TermsPage::TermsPage(Setup& setup) : Page(setup, QStringLiteral("FRM_Terms")) {
   CMD_Next = MakeButton(FRA_Terms, QStringLiteral("CMD_Next"), QStringLiteral("Next >"), kNextLeft, kButtonTop,
                         1095, 345);
   CMD_Next->setEnabled(false);
+  SetForward(CMD_Next);
   CMD_Cancel = MakeButton(FRA_Terms, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), kLastLeft,
                           kButtonTop, 1095, 345);
 
@@ -260,6 +262,7 @@ SaveToPage::SaveToPage(Setup& setup) : Page(setup, QStringLiteral("FRM_SaveTo"))
   CMD_Next = MakeButton(FRA_Info, QStringLiteral("CMD_Next"), QStringLiteral("Next >"), kNextLeft, kButtonTop);
   CMD_Cancel =
       MakeButton(FRA_Info, QStringLiteral("CMD_Cancel"), QStringLiteral("Cancel"), kLastLeft, kButtonTop);
+  SetForward(CMD_Next);
   setTabOrder(DIR_Directory, DIR_Drive);
   setTabOrder(DIR_Drive, CMD_Back);
 
@@ -337,6 +340,7 @@ FinalPage::FinalPage(Setup& setup) : Page(setup, QStringLiteral("FRM_Final")) {
       MakeLabel(FRA_Final, ArrayName(QStringLiteral("LBL_Captions"), 2), QString(), 120, 3480, 4815, 495);
   CMD_Finish =
       MakeButton(FRA_Final, QStringLiteral("CMD_Finish"), QStringLiteral("Finish"), kLastLeft, kButtonTop);
+  SetForward(CMD_Finish);
   connect(CMD_Finish, &QPushButton::clicked, this, &FinalPage::CMD_Finish_Click);
 
   SetCaption();

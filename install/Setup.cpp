@@ -1,5 +1,6 @@
 #include "Setup.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "Controls.h"
+#include "Fonts.h"
 #include "InstallPage.h"
 #include "Pages.h"
 #include "SystemFolder.h"
@@ -18,17 +20,28 @@ namespace halvorn::install {
 
 // ------------------------------------------------------------- services
 
-bool MessageBoxUi::AskYesNo(QWidget* over, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), QMessageBox::Yes | QMessageBox::No, over);
+namespace {
+
+// A box without an icon, in the pages' font, its buttons bearing their
+// captions alone; returns the button pressed.
+int ShowBox(QWidget* over, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), buttons, over);
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  box.setFont(platform::SansSerifFont());
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+}  // namespace
+
+bool MessageBoxUi::AskYesNo(QWidget* over, const QString& title, const QString& text) {
+  return ShowBox(over, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void MessageBoxUi::Tell(QWidget* over, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), QMessageBox::Ok, over);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowBox(over, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool DesktopLauncher::OpenDocument(const QString& path) {

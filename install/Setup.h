@@ -42,8 +42,9 @@ class Launcher {
   virtual bool StartProgram(const QString& path, const QString& folder) = 0;
 };
 
-// The real ones: QMessageBox, the desktop's default viewer, a detached
-// process. No command line is ever built from a path.
+// The real ones: QMessageBox in the pages' font with plain buttons, the
+// desktop's default viewer, a detached process. No command line is ever
+// built from a path.
 class MessageBoxUi : public SetupUi {
  public:
   bool AskYesNo(QWidget* over, const QString& title, const QString& text) override;

@@ -1,13 +1,15 @@
-// The system message boxes the setup shows: title, buttons, no icon, and
-// line breaks from CR and LF.
+// The system message boxes the setup shows: title, buttons, no icon, line
+// breaks from CR and LF, and the pages' look.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "Fonts.h"
 #include "Setup.h"
 
 using namespace halvorn::install;
@@ -29,12 +31,45 @@ void OnNextBox(std::function<void(QMessageBox*)> look, QMessageBox::StandardButt
   timer->start();
 }
 
+// A style that puts its icons on the buttons of dialogs, as some desktops'
+// styles do.
+class IconButtonsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// What a box looks like against the pages: its text's font, and the buttons
+// that carry an icon.
+struct Look {
+  QFont font;
+  QStringList iconButtons;
+  void Take(QMessageBox* box) {
+    font = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+    for (QAbstractButton* button : box->buttons())
+      if (!button->icon().isNull()) iconButtons << button->text();
+  }
+  void Check() const {
+    const QFont pages = halvorn::platform::SansSerifFont();
+    QCOMPARE(font.family(), pages.family());
+    QCOMPARE(font.pixelSize(), pages.pixelSize());
+    QCOMPARE(iconButtons, QStringList());
+  }
+};
+
 }  // namespace
 
 class TestMessageBoxes : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    halvorn::platform::LoadFonts();
+    QApplication::setStyle(new IconButtonsStyle);
+  }
   void question_data();
   void question();
   void message();
@@ -54,12 +89,14 @@ void TestMessageBoxes::question() {
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::Critical;
   QMessageBox::StandardButtons buttons;
+  Look look;
   OnNextBox(
       [&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
+        look.Take(box);
       },
       QMessageBox::StandardButton(button));
   QCOMPARE(ui.AskYesNo(nullptr, "Warning!", "one\rtwo\r\rthree"), yes);
@@ -67,21 +104,25 @@ void TestMessageBoxes::question() {
   QCOMPARE(text, QStringLiteral("one\ntwo\n\nthree"));
   QCOMPARE(icon, QMessageBox::NoIcon);
   QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+  look.Check();
 }
 
 void TestMessageBoxes::message() {
   MessageBoxUi ui;
   QString text;
   QMessageBox::StandardButtons buttons;
+  Look look;
   OnNextBox(
       [&](QMessageBox* box) {
         text = box->text();
         buttons = box->standardButtons();
+        look.Take(box);
       },
       QMessageBox::Ok);
   ui.Tell(nullptr, "Warning!", "a <b>file</b>\n\nend\r\nline");
   QCOMPARE(text, QStringLiteral("a <b>file</b>\n\nend\nline"));  // shown as plain text
   QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  look.Check();
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -1,6 +1,7 @@
 // The wizard around the copy page: the logo, the welcome, terms and
 // destination pages, the abort question, closing by the window system, and
 // what "Finish" starts.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,6 +52,9 @@ class TestPages : public SetupTestCase {
   void logoLoadSetsTheGlobalValues();
   void logoTicks();
   void pagesShareOneLook();
+  void minimisedPageComesBack();
+  void enterGoesForward_data();
+  void enterGoesForward();
   void welcomeText();
   void termsAgreeEnablesNext();
   void termsKeepTheirStateAndTextOnce();
@@ -109,12 +113,67 @@ void TestPages::pagesShareOneLook() {
     if (w == run.setup.FRM_Logo()) continue;
     QCOMPARE(w->windowTitle(), QStringLiteral("Halvorn - Setup"));
     QCOMPARE(w->size(), QSize(352, 329));
-    QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
   }
   QCOMPARE(run.setup.FRM_Terms()->CMD_Next->geometry(), QRect(176, 280, 73, 23));
   QCOMPARE(run.setup.FRM_Final()->CMD_Finish->text(), QStringLiteral("Finish"));
   QCOMPARE(run.setup.FRM_SaveTo()->FRA_Info->title(), QStringLiteral("Installaltion path"));
+}
+
+void TestPages::minimisedPageComesBack() {
+  Media media;
+  SetupRun run(media, Places());
+  for (int i = 0; i < 20; ++i) run.setup.FRM_Logo()->TME_Timer_Timer();
+  IntroPage* page = run.setup.FRM_Intro();
+  page->showMinimized();  // as a window manager's own button would
+  QTRY_VERIFY(!page->isMinimized());
+  QVERIFY(page->isVisible());
+  QVERIFY(!run.setup.HasEnded());
+}
+
+// Enter on a page that has just shown, in the widget that has the focus.
+void TestPages::enterGoesForward_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<bool>("agree");
+  QTest::addColumn<QStringList>("then");
+  QTest::addRow("welcome") << "FRM_Intro" << false << QStringList{"FRM_Terms"};
+  QTest::addRow("terms, Next disabled") << "FRM_Terms" << false << QStringList{"FRM_Terms"};
+  QTest::addRow("terms, agreed") << "FRM_Terms" << true << QStringList{"FRM_SaveTo"};
+  QTest::addRow("destination") << "FRM_SaveTo" << false << QStringList{"FRM_Install"};
+  QTest::addRow("finish") << "FRM_Final" << false << QStringList();
+}
+
+void TestPages::enterGoesForward() {
+  QFETCH(QString, page);
+  QFETCH(bool, agree);
+  QFETCH(QStringList, then);
+  Media media;
+  SetupRun run(media, Places());
+  // The pages are reached as the user reaches them: each shown by the one before.
+  for (int i = 0; i < 20; ++i) run.setup.FRM_Logo()->TME_Timer_Timer();
+  if (page == "FRM_Terms" || page == "FRM_SaveTo") run.setup.FRM_Intro()->CMD_Next->click();
+  if (page == "FRM_SaveTo") {
+    run.setup.FRM_Terms()->OPT_Agree_0->click();
+    run.setup.FRM_Terms()->CMD_Next->click();
+  }
+  if (page == "FRM_Final") {
+    run.setup.FRM_Intro()->hide();
+    run.setup.FRM_Final()->show();
+  }
+  Page* shown = PageNamed(run.setup, page);
+  QCOMPARE(Visible(run.setup), QStringList{page});
+  QVERIFY(QTest::qWaitForWindowActive(shown));
+  if (agree) QTest::mouseClick(run.setup.FRM_Terms()->OPT_Agree_0, Qt::LeftButton);
+
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus && focus->window() == shown);
+  QTest::keyClick(focus, Qt::Key_Return);
+  QCOMPARE(Visible(run.setup), then);
+  QVERIFY(run.ui.boxes.empty());
+  QVERIFY(run.launcher.documents.isEmpty() && run.launcher.programs.isEmpty());
+  run.setup.End();  // no copy from the copy page
 }
 
 void TestPages::welcomeText() {
