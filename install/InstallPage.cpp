@@ -47,14 +47,16 @@ bool CopyWhole(const QString& source, const QString& target, bool executable) {
 
 }  // namespace
 
+// The settings files hold the user's choices (the game folder, the first
+// start): an install over an earlier one keeps them.
 const InstallPage::CopyRow InstallPage::kCopyTable[] = {
     {5, "file01.wuz", Setup::kProgramFile, Folder::Program, true},
     {15, "about.txt", "about.txt", Folder::Help, true},
     {25, "types.txt", "types.txt", Folder::Help, true},
     {35, "config.txt", "config.txt", Folder::Help, true},
     {45, "credits.txt", "credits.txt", Folder::Help, true},
-    {55, "auto.kt", "auto.kt", Folder::Settings, true},
-    {65, "settings.kt", "settings.kt", Folder::Settings, true},
+    {55, "auto.kt", "auto.kt", Folder::Settings, false},
+    {65, "settings.kt", "settings.kt", Folder::Settings, false},
     {75, "ReadMe.txt", "ReadMe.txt", Folder::Program, true},
     {80, "MSCOMCTL.OCX", "MSCOMCTL.OCX", Folder::System, false},
     {85, "Msvbvm60.dll", "Msvbvm60.dll", Folder::System, false},

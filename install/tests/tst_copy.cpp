@@ -143,8 +143,14 @@ void TestCopy::reinstall() {
     QVERIFY(second.ui.boxes.empty());
     QVERIFY(second.setup.FRM_Final()->isVisible());
   }
-  for (int i = 0; i < kProgramFiles.size(); ++i)
+  // The program, help and read-me are the media's again; the user's
+  // settings stay.
+  for (int i = 0; i < kProgramFiles.size(); ++i) {
+    if (kProgramFiles[i].startsWith("settings/")) continue;
     QCOMPARE(ReadAll(program + kProgramFiles[i]), Media::Bytes(kMediaNames[i]));
+  }
+  QCOMPARE(ReadAll(program + "settings/settings.kt"), QByteArray("/home/player/cstrike\r\n1\r\n"));
+  QCOMPARE(ReadAll(program + "settings/auto.kt"), QByteArray("0\r\n"));
   QCOMPARE(ReadAll(program + "my notes.txt"), QByteArray("kept"));
 
   // Media without the program: the installed one stays whole.
