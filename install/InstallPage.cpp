@@ -38,7 +38,9 @@ bool CopyWhole(const QString& source, const QString& target, bool executable) {
     if (got == 0) break;
     if (out.write(buffer, got) != got) return false;  // the temporary file goes with `out`
   }
-  if (!out.commit()) return false;
+  // The last bytes may still wait in the buffer, and a commit that fails to
+  // write them would still put the short file in place: write them first.
+  if (!out.flush() || !out.commit()) return false;
   QFileDevice::Permissions permissions =
       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
   if (executable) permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
@@ -161,7 +163,7 @@ bool InstallPage::InstallFile(const QString& source, const QString& destName, co
   if (done) return true;
 
   s.Ui().Tell(this, QString::fromLatin1(Setup::kWarningTitle), CopyFailedText(destName));
-  s.End();
+  s.Fail();
   return false;
 }
 
@@ -174,10 +176,14 @@ QString InstallPage::CopyFailedText(const QString& destName) {
 void InstallPage::CreateShortcuts(const QString& target) {
   Setup& s = setup();
   const QString name = s.AppName + QLatin1Char(' ') + s.AppVersion;
-  const bool made = platform::CreateShellLink(s.ShortcutRoots, QStringLiteral("../../Desktop"), name, target, {}) &&
-                    platform::CreateShellLink(s.ShortcutRoots, QString(), name, target, {});
-  if (!made)
-    s.Ui().Tell(this, QString::fromLatin1(Setup::kWarningTitle), QStringLiteral("Unable to create desktop shortcut."));
+  // Each shortcut is tried whether or not the other could be made.
+  QStringList failed;
+  if (!platform::CreateShellLink(s.ShortcutRoots, QStringLiteral("../../Desktop"), name, target, {}))
+    failed << QStringLiteral("Unable to create desktop shortcut.");
+  if (!platform::CreateShellLink(s.ShortcutRoots, QString(), name, target, {}))
+    failed << QStringLiteral("Unable to create applications menu shortcut.");
+  if (!failed.isEmpty())
+    s.Ui().Tell(this, QString::fromLatin1(Setup::kWarningTitle), failed.join(QLatin1Char('\n')));
 }
 
 }  // namespace halvorn::install

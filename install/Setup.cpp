@@ -72,6 +72,16 @@ void Setup::Start() {
   logo_->show();
 }
 
+int Setup::Exec() {
+  if (!ended_) {
+    const QMetaObject::Connection quit =
+        connect(this, &Setup::Ended, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    QCoreApplication::exec();
+    disconnect(quit);
+  }
+  return ended_ && !failed_ ? 0 : 1;
+}
+
 void Setup::LoadPages() {
   intro_ = std::make_unique<IntroPage>(*this);
   terms_ = std::make_unique<TermsPage>(*this);
@@ -115,6 +125,12 @@ void Setup::End() {
                                                           install_.get(), final_.get()})
     if (window) window->hide();
   emit Ended();
+}
+
+void Setup::Fail() {
+  if (ended_) return;
+  failed_ = true;
+  End();
 }
 
 }  // namespace halvorn::install

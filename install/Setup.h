@@ -90,6 +90,10 @@ class Setup : public QObject {
   // Loads the logo window, which sets the global values, loads the five
   // pages and starts its timer, and shows it.
   void Start();
+  // Runs the events until the setup ends; returns the program's exit
+  // status: 0 after a completed install or the user's own abort, 1 after a
+  // failure (or when the events stop before the setup has ended).
+  int Exec();
   // Loads the pages, in the order of the wizard. Called by the logo window.
   void LoadPages();
 
@@ -101,6 +105,8 @@ class Setup : public QObject {
   void Move(QWidget* from, QWidget* to);
   // Ends the setup: every timer stops and every window goes at once.
   void End();
+  // Ends the setup after a failure that leaves Halvorn not installed.
+  void Fail();
   bool HasEnded() const { return ended_; }
 
   LogoWindow* FRM_Logo() const { return logo_.get(); }
@@ -118,6 +124,7 @@ class Setup : public QObject {
   SetupUi& ui_;
   Launcher& launcher_;
   bool ended_ = false;
+  bool failed_ = false;
   std::unique_ptr<LogoWindow> logo_;
   std::unique_ptr<IntroPage> intro_;
   std::unique_ptr<TermsPage> terms_;

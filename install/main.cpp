@@ -13,8 +13,6 @@ int main(int argc, char* argv[]) {
   halvorn::install::MessageBoxUi ui;
   halvorn::install::DesktopLauncher launcher;
   halvorn::install::Setup setup(ui, launcher);
-  QObject::connect(&setup, &halvorn::install::Setup::Ended, &application, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
   setup.Start();
-  return QApplication::exec();
+  return setup.Exec();  // non-zero when Halvorn could not be installed
 }

@@ -95,7 +95,9 @@ bool CreateShellLink(const LinkRoots& roots, const QString& folder, const QStrin
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray entry = DesktopEntry(name, program, arguments);
-  if (file.write(entry) != entry.size() || !file.commit()) return false;
+  // The entry waits in the buffer until flushed; a commit that fails to write
+  // it would still put an empty entry in place, so it is written first.
+  if (file.write(entry) != entry.size() || !file.flush() || !file.commit()) return false;
   return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                              QFileDevice::ExeOther);

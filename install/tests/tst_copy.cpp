@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTimer>
+#include <memory>
+
+#include "ShellLink.h"
 
 #include "SetupFixture.h"
 
@@ -38,7 +42,11 @@ class TestCopy : public SetupTestCase {
   void activatedTwice();
   void folderThatCannotBeMade_data();
   void folderThatCannotBeMade();
-  void shortcutThatCannotBeMade();
+  void copyThatCannotBeWrittenWhole();
+  void shortcutsThatCannotBeMade_data();
+  void shortcutsThatCannotBeMade();
+  void exitStatus_data();
+  void exitStatus();
   void systemFolderQuery();
 };
 
@@ -249,16 +257,111 @@ void TestCopy::folderThatCannotBeMade() {
   QCOMPARE(run.ui.boxes.size(), size_t(1));
 }
 
-void TestCopy::shortcutThatCannotBeMade() {
+// A reinstall whose files cannot be written whole (no room left): the first
+// copy fails, the installed program stays as it was and nothing of the
+// copy is left behind.
+void TestCopy::copyThatCannotBeWrittenWhole() {
+  Media media;
+  {
+    SetupRun first(media, Places());
+    first.InstallInto(first.Dest());
+  }
+  const QString program = Places() + "/dest/Halvorn/";
+  WriteAll(program + "hlvn", "installed program");
+  const QStringList before = Entries(program);
+
+  SetupRun run(media, Places());
+  run.ToDestination();
+  run.StartCopy(run.Dest());
+  {
+    NoFileGrowth full;
+    run.Tick(1);
+  }
+  QCOMPARE(run.ui.boxes.size(), size_t(1));
+  QCOMPARE(run.ui.boxes[0].text, InstallPage::CopyFailedText("hlvn"));
+  QVERIFY(run.setup.HasEnded());
+  QCOMPARE(run.setup.Exec(), 1);
+  QCOMPARE(ReadAll(program + "hlvn"), QByteArray("installed program"));
+  QCOMPARE(Entries(program), before);
+}
+
+// Each shortcut is tried whether or not the other could be made, and the
+// warning names those that could not.
+void TestCopy::shortcutsThatCannotBeMade_data() {
+  QTest::addColumn<bool>("desktopBlocked");  // a file where the desktop folder must be
+  QTest::addColumn<bool>("menuBlocked");     // a file where the menu folder must be
+  QTest::addColumn<bool>("full");            // no file may grow while they are written
+  QTest::addColumn<QString>("warning");
+  const QString desktop = "Unable to create desktop shortcut.";
+  const QString menu = "Unable to create applications menu shortcut.";
+  QTest::addRow("desktop") << true << false << false << desktop;
+  QTest::addRow("menu") << false << true << false << menu;
+  QTest::addRow("both") << true << true << false << desktop + "\n" + menu;
+  QTest::addRow("no room") << false << false << true << desktop + "\n" + menu;
+}
+
+void TestCopy::shortcutsThatCannotBeMade() {
+  QFETCH(bool, desktopBlocked);
+  QFETCH(bool, menuBlocked);
+  QFETCH(bool, full);
+  QFETCH(QString, warning);
   Media media;
   SetupRun run(media, Places());
-  WriteAll(run.Desktop(), "a file where the desktop folder must be");
-  run.InstallInto(run.Dest());
+  if (desktopBlocked) WriteAll(run.Desktop(), "a file where the desktop folder must be");
+  if (menuBlocked) WriteAll(run.Menu(), "a file where the menu folder must be");
+  run.ToDestination();
+  run.StartCopy(run.Dest());
+  run.Tick(19);
+  {
+    std::unique_ptr<NoFileGrowth> noRoom(full ? new NoFileGrowth : nullptr);
+    run.Tick(1);  // the shortcuts
+  }
   QCOMPARE(run.ui.boxes.size(), size_t(1));
   QCOMPARE(run.ui.boxes[0].title, QStringLiteral("Warning!"));
-  QCOMPARE(run.ui.boxes[0].text, QStringLiteral("Unable to create desktop shortcut."));
+  QCOMPARE(run.ui.boxes[0].text, warning);
   QVERIFY(run.setup.FRM_Final()->isVisible());  // the setup goes on
   QVERIFY(!run.setup.HasEnded());
+
+  // What could be made is there, whole; nothing is left of the others.
+  const QString entry = "/Halvorn v2.3.desktop";
+  const QByteArray whole = halvorn::platform::DesktopEntry("Halvorn v2.3", run.Dest() + "/Halvorn/hlvn", {});
+  const bool desktopMade = !desktopBlocked && !full, menuMade = !menuBlocked && !full;
+  QCOMPARE(ReadAll(run.Desktop() + entry), desktopMade ? whole : QByteArray("<missing>"));
+  QCOMPARE(ReadAll(run.Menu() + entry), menuMade ? whole : QByteArray("<missing>"));
+  if (!desktopBlocked) QCOMPARE(Entries(run.Desktop()).size(), desktopMade ? 1 : 0);
+  if (!menuBlocked) QCOMPARE(Entries(run.Menu()).size(), menuMade ? 1 : 0);
+}
+
+// The program's exit status tells a script whether Halvorn was installed.
+void TestCopy::exitStatus_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("status");
+  QTest::addRow("installed") << "install, Finish" << 0;
+  QTest::addRow("aborted") << "Cancel, Yes" << 0;
+  QTest::addRow("a file missing from the media") << "install without credits.txt" << 1;
+}
+
+void TestCopy::exitStatus() {
+  QFETCH(QString, how);
+  QFETCH(int, status);
+  Media media;
+  if (how == "install without credits.txt") media.Remove("credits.txt");
+  SetupRun run(media, Places());
+  run.ui.answers = {true};
+  // The user's steps, once the events run; a setup they do not end stops
+  // the events with a status of its own.
+  QTimer::singleShot(0, [&] {
+    if (how == "Cancel, Yes") {
+      for (int i = 0; i < 20; ++i) run.setup.FRM_Logo()->TME_Timer_Timer();
+      run.setup.FRM_Intro()->CMD_Cancel->click();
+    } else {
+      run.InstallInto(run.Dest());
+      if (run.setup.FRM_Final()->isVisible()) run.setup.FRM_Final()->CMD_Finish->click();
+    }
+    if (!run.setup.HasEnded()) QCoreApplication::exit(99);
+  });
+  QCOMPARE(run.setup.Exec(), status);
+  QVERIFY(run.setup.HasEnded());
 }
 
 void TestCopy::systemFolderQuery() {

@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -110,14 +113,39 @@ inline QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// While alive, no file of this process may grow: every write to a file
+// fails, whatever rights the process has (root's too).
+class NoFileGrowth {
+ public:
+  NoFileGrowth() {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileGrowth() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  NoFileGrowth(const NoFileGrowth&) = delete;
+  NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
 // A started setup: the logo is loaded and shown, its timer stopped so that
-// the test drives the ticks.
+// the test drives the ticks. The destination offered is `places`/dest/,
+// unless the setup is to offer its own.
 class SetupRun {
  public:
-  explicit SetupRun(const Media& media, const QString& places) : places_(places) {
+  enum class Offer { TestFolder, SetupsOwn };
+  explicit SetupRun(const Media& media, const QString& places, Offer offer = Offer::TestFolder) : places_(places) {
     QDir().mkpath(places + "/dest");
     setup.SetupFolder = media.Folder();
-    setup.DefaultInstallFolder = places + "/dest/";
+    if (offer == Offer::TestFolder) setup.DefaultInstallFolder = places + "/dest/";
     setup.ShortcutRoots = {places + "/menu", places + "/desktop"};
     setup.SystemFolderQuery = [](char*, unsigned) -> unsigned { return 0; };
     setup.Start();
