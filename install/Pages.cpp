@@ -1,6 +1,8 @@
 #include "Pages.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -37,6 +39,18 @@ QLabel* MakePicture(QWidget* parent, const QString& name, const QImage& picture,
   box->setPixmap(QPixmap::fromImage(picture));
   PlaceTwips(box, left, top, width, height);
   return box;
+}
+
+// Makes `folder` and every missing folder above it, each open to the user
+// alone, as the user's data folders are made. False when `folder` is not
+// absolute or cannot be made.
+bool MakeUserFolder(const QString& folder) {
+  const QString clean = QDir::cleanPath(folder);
+  if (!QDir::isAbsolutePath(clean)) return false;
+  if (QFileInfo(clean).isDir()) return true;
+  const QString parent = QFileInfo(clean).path();
+  return parent != clean && MakeUserFolder(parent) &&
+         QDir().mkdir(clean, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // The three buttons at the foot of a page's frame.
@@ -282,11 +296,11 @@ void SaveToPage::Form_Load() {
   LBL_Captions_3->setText(QStringLiteral("A folder called '") + name +
                           QStringLiteral("' will be added automatically to the chosen destination."));
 
-  // The lists open on the offered destination; when it cannot be shown, on
-  // the setup's own folder, without a message.
+  // The lists open on the offered destination, made when it is missing;
+  // when it cannot be shown, on the setup's own folder, without a message.
   loading_ = true;
   const QString& wanted = setup().InstallPath;
-  bool shown = DIR_Drive->SetDrive(wanted) && DIR_Directory->SetPath(wanted);
+  bool shown = MakeUserFolder(wanted) && DIR_Drive->SetDrive(wanted) && DIR_Directory->SetPath(wanted);
   if (!shown) {
     DIR_Drive->SetDrive(setup().SourcePath);
     DIR_Directory->SetPath(setup().SourcePath);

@@ -70,8 +70,10 @@ class Setup : public QObject {
   QString AppName;
 
   // What the setup starts from; change them before Start().
-  QString SetupFolder;           // the folder the setup runs from
-  QString DefaultInstallFolder;  // the destination offered first
+  QString SetupFolder;  // the folder the setup runs from
+  // The destination offered first: the user's data folder ($XDG_DATA_HOME,
+  // else ~/.local/share), which the destination page makes when missing.
+  QString DefaultInstallFolder;
   // The system folder query (see QuerySystemFolder).
   std::function<unsigned(char*, unsigned)> SystemFolderQuery;
   // Where the shortcuts go.

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include "DriveList.h"
@@ -66,6 +67,8 @@ class TestPages : public SetupTestCase {
   void chosenFolder_data();
   void chosenFolder();
   void nextTakesTheRootAsItIs();
+  void destinationOffersTheDataFolder_data();
+  void destinationOffersTheDataFolder();
   void destinationFallsBackToTheSetupFolder();
   void driveThatCannotBeOpenedGoesBack();
   void finish_data();
@@ -342,10 +345,58 @@ void TestPages::nextTakesTheRootAsItIs() {
   run.setup.FRM_SaveTo()->CMD_Next->click();
   QCOMPARE(run.setup.InstallPath, QStringLiteral("/"));
   QCOMPARE(Visible(run.setup), QStringList{"FRM_Install"});
-  // Stop here: the copy page would make its folder in the real root.
+  // Stop here: the copy page would make its folder in the real root. Its
+  // activation, queued by its showing, finds the setup ended and makes
+  // nothing: the path stays the chosen folder and nothing is said.
   run.setup.End();
   QCoreApplication::processEvents();
-  QVERIFY(!QFileInfo::exists(QStringLiteral("/Halvorn")) || QFileInfo(QStringLiteral("/Halvorn")).isDir());
+  QCOMPARE(run.setup.InstallPath, QStringLiteral("/"));
+  QVERIFY(!run.setup.FRM_Install()->Timer1->isActive());
+  QVERIFY(run.ui.boxes.empty());
+}
+
+// On an account that has no data folder yet, the destination page offers
+// the one the user's desktop would make, and makes it.
+void TestPages::destinationOffersTheDataFolder_data() {
+  QTest::addColumn<QByteArray>("dataHome");  // XDG_DATA_HOME below the test's folder; empty: unset
+  QTest::addColumn<QString>("offered");      // below the test's folder
+  QTest::addRow("fresh account") << QByteArray() << "home/.local/share";
+  QTest::addRow("XDG_DATA_HOME missing") << QByteArray("data/halvorn user") << "data/halvorn user";
+}
+
+void TestPages::destinationOffersTheDataFolder() {
+  QFETCH(QByteArray, dataHome);
+  QFETCH(QString, offered);
+  const QByteArray oldHome = qgetenv("HOME"), oldDataHome = qgetenv("XDG_DATA_HOME");
+  const auto restore = qScopeGuard([&] {
+    qputenv("HOME", oldHome);
+    qputenv("XDG_DATA_HOME", oldDataHome);
+  });
+  const QString home = Places() + "/home";
+  QVERIFY(QDir().mkpath(home));
+  qputenv("HOME", QFile::encodeName(home));
+  if (dataHome.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Places()) + "/" + dataHome);
+  const QString folder = Places() + "/" + offered;
+
+  Media media;
+  SetupRun run(media, Places(), SetupRun::Offer::SetupsOwn);
+  QCOMPARE(run.setup.InstallPath, folder + "/");
+  QVERIFY(QFileInfo(folder).isDir());
+  QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+  QCOMPARE(run.setup.FRM_SaveTo()->DIR_Directory->Path(), folder);
+  QVERIFY(run.ui.boxes.empty());
+
+  // Next as it stands installs there.
+  run.ToDestination();
+  run.setup.FRM_SaveTo()->CMD_Next->click();
+  run.setup.FRM_Install()->Form_Activate();
+  run.Tick(20);
+  QVERIFY(run.ui.boxes.empty());
+  QCOMPARE(ReadAll(folder + "/Halvorn/hlvn"), Media::Bytes("file01.wuz"));
+  QVERIFY(run.setup.FRM_Final()->isVisible());
 }
 
 void TestPages::destinationFallsBackToTheSetupFolder() {
@@ -354,7 +405,8 @@ void TestPages::destinationFallsBackToTheSetupFolder() {
   FakeLauncher launcher;
   Setup setup(ui, launcher);
   setup.SetupFolder = media.Folder();
-  setup.DefaultInstallFolder = Places() + "/no such folder/";
+  WriteAll(Places() + "/a file", "where the offered folder would be");
+  setup.DefaultInstallFolder = Places() + "/a file/";
   setup.ShortcutRoots = {Places() + "/menu", Places() + "/desktop"};
   setup.Start();
   setup.FRM_Logo()->TME_Timer->stop();
