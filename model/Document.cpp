@@ -104,6 +104,17 @@ std::string CatalogueCode(const std::string& text) { return text.substr(0, std::
 
 std::string CatalogueShortForm(const std::string& text) { return text.size() > 3 ? text.substr(3) : std::string(); }
 
+char SayableChar(char c) {
+  if (c == ';') return '.';
+  if (c == '"') return '\'';
+  return c;
+}
+
+std::string SayableText(std::string text) {
+  for (char& c : text) c = SayableChar(c);
+  return text;
+}
+
 std::string AsFolder(std::string folder) {
   if (folder.empty()) return folder;
   while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/') folder.pop_back();

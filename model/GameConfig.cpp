@@ -160,14 +160,27 @@ void TakeBind(const std::vector<std::string_view>& words, BoundKeys& bound) {
 
 }  // namespace
 
+const char* const kReplaceQuestion = "File already exists. Replace?";
+
+bool Model::ConfirmReplace(const std::string& name) {
+  if (!TextFile::Exists(CstrikePath + name)) return true;
+  return Prompt(kReplaceQuestion) == "1";
+}
+
 void Model::ExecuteScript() {
   // The script's name ends up in a line of autoexec.cfg, and the script must
   // never take the place of one of the game's own files.
-  const bool nameOk = IsPlainFileName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
+  const bool nameOk =
+      IsPlainFileName(ScriptFileName) && IsAsciiName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
   if (!nameOk || CstrikePath.empty()) {
     ShowMessage(kExecuteFailed);
     return;
   }
+  // A file this document neither came from nor was written to in this run
+  // is another one of the same name (an earlier day's script, or a new
+  // document named after an existing file): it is replaced only when the
+  // user says so, as Save asks. No changes nothing, the links included.
+  if (CstrikePath + ScriptFileName != DocumentFile && !ConfirmReplace(ScriptFileName)) return;
 
   // A folder whose config.cfg can be read is the game's folder; any other
   // failure there is a file that could not be written, and the game's files

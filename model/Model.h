@@ -126,6 +126,17 @@ std::string CatalogueShortForm(const std::string& text);
 // starts with no digit.
 int ExtraClips(const std::string& cell);
 
+// A chat message as the script file says it. The game's console ends the
+// say command at a ";" and runs what follows as a command of its own, and a
+// double quote ends the alias body early; so ";" becomes "." and a double
+// quote becomes "'". Every other byte stays.
+char SayableChar(char c);
+std::string SayableText(std::string text);
+
+// The question asked before a script replaces a file that stands under its
+// name.
+extern const char* const kReplaceQuestion;  // "File already exists. Replace?"
+
 // A folder as the model keeps it: ending with exactly one "/". An empty
 // folder stays empty (it names no folder), the root stays "/".
 std::string AsFolder(std::string folder);
@@ -147,6 +158,10 @@ class Model : public ScriptDocument {
 
   // --- paths, version, settings ---
   std::string ScriptFileName;  // without folder; the file is CstrikePath + ScriptFileName
+  // The file (a whole path) the open document was read from or last written
+  // to during this run; empty for a document that has been neither, as after
+  // start-up or New. Execute replaces only this file without asking.
+  std::string DocumentFile;
   std::string AppPath;         // the program folder, ending with "/" (a path: see above)
   std::string CstrikePath;     // the game's cstrike folder, ending with "/" (a path: see above)
   std::string ProgramVersion;  // "2.3"
@@ -184,14 +199,14 @@ class Model : public ScriptDocument {
   // Writes the whole document to CstrikePath + ScriptFileName. The old file is
   // replaced only by a complete new one; false when the file could not be
   // written (the old one then stays as it was). A written document has no
-  // unsaved changes.
+  // unsaved changes, and the written file becomes the DocumentFile.
   bool WriteScriptFile();
   // The file text WriteScriptFile writes, CR LF line ends.
   std::string ScriptFileText();
-  // Reads CstrikePath + ScriptFileName into the document. On success rebuilds
-  // the main list and closes the load dialog; on failure shows the message
-  // and changes nothing. Returns whether it succeeded. A loaded document has
-  // no unsaved changes.
+  // Reads CstrikePath + ScriptFileName into the document. On success it
+  // becomes the DocumentFile, and the main list is rebuilt and the load
+  // dialog closed; on failure shows the message and changes nothing. Returns
+  // whether it succeeded. A loaded document has no unsaved changes.
   // ScriptFileName is only read here, never changed: the caller sets it to
   // the chosen file before the call and puts the old name back when the
   // load fails.
@@ -217,6 +232,9 @@ class Model : public ScriptDocument {
   bool WriteSettingsFile(const std::string& folderLine, int16_t include);
 
   // --- game links ---
+  // Writes the script file and links it into the game's start-up files.
+  // Over a file that is not the DocumentFile it first asks the replace
+  // question; "No" ends it with nothing written.
   void ExecuteScript();
   void ReadConfigBinds();
 
@@ -232,11 +250,21 @@ class Model : public ScriptDocument {
   void RefreshList();
   void ShowMessage(const std::string& text);
   std::string Prompt(const std::string& text);
+  // True when the script may go to CstrikePath + `name`: nothing stands
+  // there (a file, a folder or a link, even one that leads nowhere), or the
+  // user answers Yes to the replace question.
+  bool ConfirmReplace(const std::string& name);
 
   // --- names ---
-  // A script file name must be a plain name: not empty, not "." or "..", and
-  // free of "/", "\", control characters, ";", "," and double quotes.
+  // A script file name must be a plain name: not empty, not beginning with
+  // "." (a hidden file, which the load list never shows; "." and ".." are
+  // folders), and free of "/", "\", control characters, ";", "," and double
+  // quotes.
   static bool IsPlainFileName(const std::string& name);
+  // True when every byte of the name is ASCII. The game looks a script up by
+  // the bytes of its exec line, which are Windows-1252, while the file system
+  // names the file in UTF-8; only ASCII is the same in both.
+  static bool IsAsciiName(const std::string& name);
   // The game's own configuration files, which no script may replace
   // (config.cfg, listenserver.cfg, server.cfg, autoexec.cfg, any case).
   static bool IsRefusedGameFile(const std::string& name);

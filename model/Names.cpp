@@ -17,13 +17,20 @@ bool IsControlByte(unsigned char c) {
 }  // namespace
 
 bool Model::IsPlainFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  // A leading "." makes a hidden file, and "." and ".." are folders.
+  if (name.empty() || name.front() == '.') return false;
   for (const char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
     // A comma would split the name where the game's files are read back field
     // by field, so the link in autoexec.cfg would never be found again.
     if (ch == '/' || ch == '\\' || ch == ';' || ch == '"' || ch == ',' || IsControlByte(c)) return false;
   }
+  return true;
+}
+
+bool Model::IsAsciiName(const std::string& name) {
+  for (const char ch : name)
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
   return true;
 }
 

@@ -8,8 +8,9 @@
 // The file is read into tables of its own, which take the place of the
 // document's rows only when the whole file has been read; rows above the new
 // counts keep what they held. Anything unexpected (a short line, a count that
-// is not three digits or above 100, a custom script of more than 97 lines, a
-// specialty number of 000 or above 100, the file ending early) abandons the
+// is not three digits or above 100, a buy line of more than five equipment
+// items, a custom script of more than 97 lines, a specialty number of 000 or
+// above 100, the file ending early) abandons the
 // load with one message and leaves the document as it was.
 #include <algorithm>
 #include <array>
@@ -234,11 +235,14 @@ class Reader {
       for (const char* code : kPrimaryCodes) {
         if (alias.Guns(code) > 0) t(r, 1) = code;
       }
-      // Equipment in catalogue order, an item bought twice kept twice, as
-      // many as the five columns hold.
+      // Equipment in catalogue order, an item bought twice kept twice. A
+      // line that buys more than the five columns hold is no script of ours.
       int column = 6;
       for (const char* code : kEquipmentCodes) {
-        for (int n = alias.Guns(code); n > 0 && column < 6 + kEquipmentColumns; --n) t(r, column++) = code;
+        for (int n = alias.Guns(code); n > 0; --n) {
+          if (column == 6 + kEquipmentColumns) Fail();
+          t(r, column++) = code;
+        }
       }
       t(r, 3) = std::to_string(alias.Ammo1());
       t(r, 5) = std::to_string(alias.Ammo2());
@@ -370,6 +374,7 @@ bool Model::LoadScriptFile() {
   }
   read.MoveInto(*this);
   DocumentChanged = false;
+  DocumentFile = CstrikePath + ScriptFileName;
   RefreshList();
   if (ui != nullptr) ui->CloseLoadDialog();
   return true;

@@ -81,6 +81,10 @@ struct Three {
 struct Cell {
   std::string_view text;
 };
+// A chat message: a cell that the game can only say (SayableText).
+struct Said {
+  std::string_view text;
+};
 // A key: the comma key as "<" (a comma would split the line when it is read
 // field by field), other one-character keys in lower case, key names
 // unchanged.
@@ -122,6 +126,13 @@ class FileText {
       for (std::size_t i = from; i < text_.size(); ++i)
         if (text_[i] == '\r' || text_[i] == '\n') text_[i] = ' ';
     }
+    return *this;
+  }
+
+  FileText& operator<<(Said message) {
+    const std::size_t from = text_.size();
+    *this << Cell{message.text};
+    for (std::size_t i = from; i < text_.size(); ++i) text_[i] = SayableChar(text_[i]);
     return *this;
   }
 
@@ -227,7 +238,7 @@ std::string Model::ScriptFileText() {
   out << "// Chat Scripts -" << Three{chatRows} << kEnd;
   for (int r = 1; r <= chatRows; ++r) {
     out << "alias chat" << Three{r} << " \"" << (ChatScripts(r, 3) == "Team" ? "say_team " : "say ")
-        << Cell{ChatScripts(r, 1)} << "\"" << kEnd;
+        << Said{ChatScripts(r, 1)} << "\"" << kEnd;
     out << "bind \"" << FileKey{ChatScripts(r, 2)} << "\" \"chat" << Three{r} << "\"" << kEnd;
   }
   out << kEnd;
@@ -269,10 +280,12 @@ bool Model::WriteScriptFile() {
   if (ScriptFileName.empty()) return false;
   const std::string text = ScriptFileText();
   TextFile file;
-  if (!file.Open(CstrikePath + ScriptFileName, TextFile::Mode::Write)) return false;
+  const std::string path = CstrikePath + ScriptFileName;
+  if (!file.Open(path, TextFile::Mode::Write)) return false;
   file.Write(text);
   if (!file.Close()) return false;
   DocumentChanged = false;
+  DocumentFile = path;
   return true;
 }
 

@@ -446,7 +446,9 @@ bool TextFile::CanRead(const std::string& path) {
 
 bool TextFile::Exists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(FsPath(path)), ec);
+  // The link itself counts, wherever it leads.
+  const auto status = std::filesystem::symlink_status(std::filesystem::path(FsPath(path)), ec);
+  return !ec && std::filesystem::exists(status);
 }
 
 bool TextFile::CreateFolders(const std::string& path) {

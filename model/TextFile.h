@@ -103,7 +103,8 @@ class TextFile {
   static std::optional<std::string> ReadAll(const std::string& path);
   // True when the file would be read (nothing is read).
   static bool CanRead(const std::string& path);
-  // True when anything (a file or a folder) stands at `path`.
+  // True when anything (a file, a folder, a link even to nothing) stands at
+  // `path`.
   static bool Exists(const std::string& path);
   // Creates the folder `path` and the folders above it that are missing;
   // true when it stands there afterwards.

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "FileSizeLimit.h"
 #include "Model.h"
 #include "NonFiles.h"
+#include "ScriptFixtures.h"
 #include "TempDir.h"
 
 using halvorn::Model;
@@ -18,7 +21,9 @@ using halvorn::test::FakeUi;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::HangGuard;
 using halvorn::test::NonFile;
+using halvorn::test::SetRow;
 using halvorn::test::TempDir;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -137,6 +142,102 @@ TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
   m.ExecuteScript();
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kDone, kDone}));
   EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+}
+
+// ---- a file already under the script's name ----
+
+const std::string kReplace = "File already exists. Replace?";
+const std::string kOldScript = "// Product of Halvorn V2.3 (2003)\r\n// an earlier day's buys\r\n";
+
+// What the document did with files in this run before Execute, and whether
+// Execute then asks before it writes Untitled.cfg.
+struct ReplaceCase {
+  const char* name;
+  std::function<void(Model&, const TempDir&)> before;
+  bool asks;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
+class ExecuteOverAFile : public ExecuteTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+// Execute replaces only the file the document came from or was written to
+// in this run without asking; over anything else it asks the Save question,
+// and No leaves every file as it was: no script, no link.
+TEST_P(ExecuteOverAFile, AsksUnlessTheFileIsTheDocuments) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  GetParam().before(m, game);
+  m.ChatCount = 1;  // the document Execute writes differs from any file before
+  SetRow(m.ChatScripts, 1, {"gg", "G", "All"});
+  const std::vector<std::string> entries = game.Entries();
+  const std::string old = game.Read("Untitled.cfg");
+  ui.answers = {"0"};
+  ui.events.clear();
+
+  m.ExecuteScript();
+
+  if (GetParam().asks) {
+    EXPECT_THAT(ui.events, ElementsAre("prompt:" + kReplace));
+    EXPECT_EQ(game.Entries(), entries);
+    EXPECT_EQ(game.Read("Untitled.cfg"), old);
+    EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
+  } else {
+    EXPECT_THAT(ui.events, ElementsAre("message:" + kDone));
+    EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+    EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, ExecuteOverAFile,
+    ::testing::Values(
+        ReplaceCase{"nothing_there", [](Model&, const TempDir&) {}, false},
+        ReplaceCase{"an_earlier_days_file", [](Model&, const TempDir& g) { g.Write("Untitled.cfg", kOldScript); },
+                    true},
+        ReplaceCase{"loaded_from_it",
+                    [](Model& m, const TempDir& g) {
+                      g.Write("Untitled.cfg", m.ScriptFileText());
+                      ASSERT_TRUE(m.LoadScriptFile());
+                    },
+                    false},
+        ReplaceCase{"written_to_it", [](Model& m, const TempDir&) { ASSERT_TRUE(m.WriteScriptFile()); }, false},
+        // New under the name of an existing file: the document came from no file.
+        ReplaceCase{"written_to_another_name_then_renamed",
+                    [](Model& m, const TempDir& g) {
+                      g.Write("Untitled.cfg", kOldScript);
+                      m.ScriptFileName = "mine.cfg";
+                      ASSERT_TRUE(m.WriteScriptFile());
+                      m.ScriptFileName = "Untitled.cfg";
+                    },
+                    true},
+        ReplaceCase{"loaded_from_the_same_name_in_another_folder",
+                    [](Model& m, const TempDir& g) {
+                      g.Write("Untitled.cfg", kOldScript);
+                      const std::string folder = m.CstrikePath;
+                      g.Write("old/Untitled.cfg", m.ScriptFileText());
+                      m.CstrikePath = folder + "old/";
+                      ASSERT_TRUE(m.LoadScriptFile());
+                      m.CstrikePath = folder;
+                    },
+                    true},
+        ReplaceCase{"a_link_leading_nowhere",
+                    [](Model& m, const TempDir&) {
+                      std::filesystem::create_symlink(m.CstrikePath + "gone.cfg", m.CstrikePath + "Untitled.cfg");
+                    },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Yes replaces the file, which is the document's from then on: later runs
+// ask nothing.
+TEST_F(ExecuteTest, YesReplacesAndLaterRunsAskNothing) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  game.Write("Untitled.cfg", kOldScript);
+  ui.answers = {"1"};
+  m.ExecuteScript();
+  m.ExecuteScript();
+  EXPECT_THAT(ui.events, ElementsAre("prompt:" + kReplace, "message:" + kDone, "message:" + kDone));
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
   EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
 }
 
@@ -273,7 +374,8 @@ TEST_P(RefusedScriptName, FailsAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(GameConfig, RefusedScriptName,
                          ::testing::Values("config.cfg", "AUTOEXEC.CFG", "server.cfg", "listenserver.cfg", "",
-                                           "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg"),
+                                           "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg", ".hidden.cfg",
+                                           "caf\xE9.cfg"),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct FullDiskCase {

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, PlainFileNames,
     ::testing::Values(NameCase{"ordinary", "Untitled.cfg", true}, NameCase{"blanks_and_dashes", "my buys - v2.cfg", true},
                       NameCase{"accented", "J\xF6rg.cfg", true}, NameCase{"euro_sign", "\x80.cfg", true},
-                      NameCase{"comma", "a,b.cfg", false}, NameCase{"three_dots", "...", true},
+                      NameCase{"comma", "a,b.cfg", false}, NameCase{"three_dots", "...", false},
+                      NameCase{"hidden", ".hidden.cfg", false}, NameCase{"dot_inside", "a.b.cfg", true},
                       NameCase{"empty", "", false}, NameCase{"dot", ".", false}, NameCase{"dotdot", "..", false},
                       NameCase{"slash", "sub/x.cfg", false}, NameCase{"parent", "../x.cfg", false},
                       NameCase{"backslash", "sub\\x.cfg", false}, NameCase{"semicolon", "a;quit.cfg", false},
@@ -46,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"autoexec", "AutoExec.Cfg", false}, NameCase{"script", "Untitled.cfg", true},
                       NameCase{"prefix", "myconfig.cfg", true}, NameCase{"other_extension", "config.txt", true},
                       NameCase{"trailing_blank", "config.cfg ", true}, NameCase{"empty", "", true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The game finds a script by the code page bytes of its exec line, the file
+// system by UTF-8: only ASCII names are the same in both.
+class AsciiNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AsciiNames, Judged) { EXPECT_EQ(Model::IsAsciiName(GetParam().name), GetParam().plain); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AsciiNames,
+    ::testing::Values(NameCase{"plain", "plain.cfg", true}, NameCase{"punctuation", "a-b_c (2)~!.cfg", true},
+                      NameCase{"accented", "caf\xE9.cfg", false}, NameCase{"euro_sign", "\x80.cfg", false},
+                      NameCase{"last_ascii", "\x7F", true}, NameCase{"empty", "", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(ScriptReader, ExampleFileGivesTheExampleDocument) {
   EXPECT_EQ(m.BuyScripts(1, 2), "B");
   EXPECT_EQ(m.ChatScripts(1, 2), ",");
   EXPECT_EQ(m.ScriptFileName, "in.cfg");
+  // Execute may now replace that file without asking.
+  EXPECT_EQ(m.DocumentFile, m.CstrikePath + "in.cfg");
 
   EXPECT_THAT(ui.events, ElementsAre("list", "close-load"));
   ASSERT_EQ(ui.list.size(), 5u);
@@ -131,8 +133,8 @@ TEST_F(ScriptReader, RoundTripKeepsEveryTable) {
   for (int r = 1; r <= 21; ++r) {
     SetRow(src.RadioScripts, r, {src.RadioCatalogue[static_cast<std::size_t>(r)], "F" + std::to_string(r)});
   }
-  const char* messages[] = {"I say hi", "say hello", "rush, now", "\"quoted\" words", "use say_team please",
-                            "", "ends with a quote\""};
+  const char* messages[] = {"I say hi", "say hello", "rush, now", "'quoted' words", "use say_team please",
+                            "", "ends with a quote'"};
   src.ChatCount = 14;
   for (int r = 1; r <= 14; ++r) {
     SetRow(src.ChatScripts, r, {messages[r % 7], r == 1 ? "," : std::string(1, static_cast<char>('0' + r % 10)),
@@ -300,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuyLineCase{"equipment_in_catalogue_order_with_repeats",
                     "gun85; gun83; gun85; mcl; mcl; mcl",
                     {"", "0", "", "0", "83-Flashbang", "85-Smoke Grenade", "85-Smoke Grenade"}},
-        BuyLineCase{"more_than_five_items_keep_the_first_five",
-                    "gun87; gun81; gun86; gun82; gun85; gun84; gun83; mcl; mcl; mcl",
-                    {"", "0", "", "0", "81-Kevlar Vest", "82-Kevlar Vest & Helmet", "83-Flashbang", "84-HE Grenade",
-                     "85-Smoke Grenade"}},
+        BuyLineCase{"five_items_fill_every_column",
+                    "gun87; gun81; gun86; gun85; gun81; mcl; mcl; mcl",
+                    {"", "0", "", "0", "81-Kevlar Vest", "81-Kevlar Vest", "85-Smoke Grenade", "86-Defuse Kit",
+                     "87-Night Vision Goggles"}},
         BuyLineCase{"max_ammo",
                     "gun47; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; gun15; mcl; mcl; mcl; ammo2; "
                     "ammo2; ammo2; ammo2; mcl; mcl; mcl",
@@ -483,10 +485,11 @@ TEST_P(BadFiles, FailWithTheMessageAndChangeNothing) {
   EXPECT_THAT(ui.events, ElementsAre("message:" + kLoadFailed));
   EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == before);
   EXPECT_EQ(m.ScriptFileName, "in.cfg");
+  EXPECT_EQ(m.DocumentFile, "");
 }
 
 // Line indexes of the example file (one script of each kind).
-constexpr std::size_t kBuyHeader = 4, kBuyBind = 32, kRadioHeader = 34, kRadioAlias = 35, kChatHeader = 38,
+constexpr std::size_t kBuyHeader = 4, kBuyAlias = 31, kBuyBind = 32, kRadioHeader = 34, kRadioAlias = 35, kChatHeader = 38,
                       kChatAlias = 39, kSpecialHeader = 42, kSpecialBind = 45, kCustomHeader = 47, kComment = 48,
                       kCustomBind = 51;
 
@@ -510,6 +513,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"header_missing", [](auto& l) { l[kRadioHeader] = "001"; }},
         BadCase{"count_larger_than_the_rows", [](auto& l) { l[kRadioHeader] = "// Radio Scripts -002"; }},
         BadCase{"count_smaller_than_the_rows", [](auto& l) { l[kChatHeader] = "// Chat Scripts -000"; }},
+        // The five equipment columns hold no more.
+        BadCase{"six_equipment_items",
+                [](auto& l) { l[kBuyAlias] = "alias buy001 \"gun81; gun82; gun83; gun84; gun85; gun86; mcl\""; }},
+        BadCase{"five_items_and_one_again",
+                [](auto& l) { l[kBuyAlias] = "alias buy001 \"gun84; gun82; gun83; gun84; gun85; gun86; mcl\""; }},
         BadCase{"short_bind_line", [](auto& l) { l[kBuyBind] = "bind"; }},
         BadCase{"no_bind_line", [](auto& l) { l[kBuyBind] = "alias x \"y\""; }},
         BadCase{"empty_chat_line", [](auto& l) { l[kChatAlias] = ""; }},

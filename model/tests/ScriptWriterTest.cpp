@@ -169,15 +169,23 @@ INSTANTIATE_TEST_SUITE_P(ScriptWriter, KeyForms,
                                            KeyCase{"F12", "F12"}, KeyCase{"SPACE", "SPACE"},
                                            KeyCase{"UPARROW", "UPARROW"}));
 
-TEST_F(ScriptWriter, ChatMessagesAreWrittenUnchanged) {
-  m.ChatCount = 3;
+// A message is only ever said: a ";" would end the say command and run the
+// rest, a double quote would end the alias early. Whatever the table holds
+// (a file written elsewhere loads them), neither reaches the file; commas
+// and everything else stay.
+TEST_F(ScriptWriter, ChatMessagesAreOnlySaid) {
+  m.ChatCount = 4;
   SetRow(m.ChatScripts, 1, {"say \"hello\" to my \"little\" friend", "H", "All"});
   SetRow(m.ChatScripts, 2, {"rush B, no stopping", "F1", "Team"});
   SetRow(m.ChatScripts, 3, {"", "F2", "Team"});
-  EXPECT_THAT(Section("// Chat Scripts -003"),
-              ElementsAre("alias chat001 \"say say \"hello\" to my \"little\" friend\"", "bind \"h\" \"chat001\"",
+  SetRow(m.ChatScripts, 4, {"gg; quit \"now\";", "F3", "All"});
+  EXPECT_THAT(Section("// Chat Scripts -004"),
+              ElementsAre("alias chat001 \"say say 'hello' to my 'little' friend\"", "bind \"h\" \"chat001\"",
                           "alias chat002 \"say_team rush B, no stopping\"", "bind \"F1\" \"chat002\"",
-                          "alias chat003 \"say_team \"", "bind \"F2\" \"chat003\""));
+                          "alias chat003 \"say_team \"", "bind \"F2\" \"chat003\"",
+                          "alias chat004 \"say gg. quit 'now'.\"", "bind \"F3\" \"chat004\""));
+  // The document keeps what it held.
+  EXPECT_EQ(m.ChatScripts(4, 1), "gg; quit \"now\";");
 }
 
 TEST_F(ScriptWriter, RowNumbersAreThreeDigits) {
