@@ -102,26 +102,33 @@ void LoadDialog::CMD_Load_Click() {
 
 void LoadDialog::CMD_Yes_Click() {
   switch (mode_) {
-    case Mode::New: NewDocument(); break;
-    case Mode::Load: LoadDocument(); break;
+    case Mode::New:
+      if (!NewDocument()) BackToNameBox(this, TXT_FileName);
+      break;
+    case Mode::Load:
+      if (!LoadDocument()) BackToNameBox(this, FILE_Box);
+      break;
     case Mode::Compact: break;  // Yes is out of reach until a mode is chosen
   }
 }
 
-void LoadDialog::NewDocument() {
+bool LoadDialog::NewDocument() {
   Model& model = app().model();
   if (TXT_FileName->text().isEmpty()) {
     model.ShowMessage(kEnterNameMessage);
-    return;
+    return false;
   }
   TXT_FileName->setText(WithScriptExtension(TXT_FileName->text()));
   const std::optional<std::string> name = TakeScriptName(model, TXT_FileName->text());
-  if (!name) return;
+  if (!name) return false;
   // Unsaved scripts go only when the user says so; otherwise the dialog
   // stays as it is.
-  if (!model.MayDiscardChanges()) return;
+  if (!model.MayDiscardChanges()) return false;
 
   model.ScriptFileName = *name;
+  // A new document has come from no file, so a file of its name is someone
+  // else's until it is saved.
+  model.DocumentFile.clear();
   app().SetMainFileName(model.ScriptFileName);
   // The counts alone make the document empty; the rows above them are never
   // read, and the edit positions are set afresh by every add and edit.
@@ -132,16 +139,17 @@ void LoadDialog::NewDocument() {
   // executed.
   accept();
   app().Main()->show();
+  return true;
 }
 
-void LoadDialog::LoadDocument() {
+bool LoadDialog::LoadDocument() {
   Model& model = app().model();
   const QString chosen = FILE_Box->FileName();
   std::string name;
   if (!chosen.isEmpty()) {
     const std::optional<std::string> taken = TakeScriptName(model, chosen);
-    if (!taken) return;
-    if (!model.MayDiscardChanges()) return;
+    if (!taken) return false;
+    if (!model.MayDiscardChanges()) return false;
     name = *taken;
   }
   // The reader reads the file of the document's name; the name stays only
@@ -152,9 +160,10 @@ void LoadDialog::LoadDocument() {
   model.ScriptFileName = name;
   if (!model.LoadScriptFile()) {
     model.ScriptFileName = previous;
-    return;
+    return false;
   }
   app().SetMainFileName(model.ScriptFileName);
+  return true;
 }
 
 void LoadDialog::CMD_Cancel_Click() {

@@ -53,8 +53,10 @@ class LoadDialog : public FramedDialog {
   void RecenterOnMain();
   // Grows the dialog to its full height and switches to `mode`.
   void Grow(Mode mode);
-  void NewDocument();
-  void LoadDocument();
+  // Yes in each mode; false when the dialog stays open (the focus then goes
+  // back to the name box, its text selected, or to the file list).
+  bool NewDocument();
+  bool LoadDocument();
 
   Mode mode_ = Mode::Compact;
 };

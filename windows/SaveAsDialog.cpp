@@ -1,7 +1,5 @@
 #include "SaveAsDialog.h"
 
-#include <QFileInfo>
-
 #include "App.h"
 #include "FileList.h"
 #include "QtText.h"
@@ -13,8 +11,6 @@
 namespace halvorn::windows {
 
 using platform::ToQString;
-
-const char* const SaveAsDialog::kReplaceQuestion = "File already exists. Replace?";
 
 std::string SaveAsDialog::WriteFailedMessage(const std::string& name) {
   return "Unable to save '" + name +
@@ -57,22 +53,23 @@ void SaveAsDialog::FILE_Box_Click() {
 }
 
 void SaveAsDialog::CMD_Save_Click() {
+  if (!Save()) BackToNameBox(this, TXT_FileName);
+}
+
+bool SaveAsDialog::Save() {
   Model& model = app().model();
   if (TXT_FileName->text().isEmpty()) {
     model.ShowMessage(kEnterNameMessage);
-    return;
+    return false;
   }
   // Appended by the program: the name may now pass the typing limit.
   TXT_FileName->setText(WithScriptExtension(TXT_FileName->text()));
   const std::optional<std::string> name = TakeScriptName(model, TXT_FileName->text());
-  if (!name) return;
+  if (!name) return false;
 
   // Anything standing under the name counts, a link (even a broken one) or a
   // file that cannot be read included.
-  const QFileInfo target(platform::PathToQString(model.CstrikePath + *name));
-  if (target.exists() || target.isSymLink()) {
-    if (model.Prompt(kReplaceQuestion) != "1") return;
-  }
+  if (!model.ConfirmReplace(*name)) return false;
 
   // The writer writes the file of the document's name; the document keeps
   // its old name unless the new file is complete.
@@ -81,10 +78,11 @@ void SaveAsDialog::CMD_Save_Click() {
   if (model.CstrikePath.empty() || !model.WriteScriptFile()) {
     model.ScriptFileName = previous;
     model.ShowMessage(WriteFailedMessage(*name));
-    return;
+    return false;
   }
   app().SetMainFileName(model.ScriptFileName);
   accept();
+  return true;
 }
 
 void SaveAsDialog::CMD_Cancel_Click() { reject(); }

@@ -3,7 +3,9 @@
 // current name for editing, lists the script files of the game folder (a
 // click copies a name into the box), refuses the game's own configuration
 // files, asks before replacing a file and writes the whole document. The
-// document takes the new name only once the file is written.
+// document takes the new name only once the file is written. After anything
+// that keeps it open (a refusal, No to the question, a failed write) the
+// name box has the focus again, its text selected.
 #include "WindowKit.h"
 
 namespace halvorn::platform {
@@ -21,7 +23,6 @@ class SaveAsDialog : public FramedDialog {
   // The most characters the user can type into the name box.
   static constexpr int kTypedNameLength = 16;
 
-  static const char* const kReplaceQuestion;
   // The message for a file that could not be written, naming it.
   static std::string WriteFailedMessage(const std::string& name);
 
@@ -41,6 +42,8 @@ class SaveAsDialog : public FramedDialog {
 
  private:
   void Form_Load();
+  // The steps of Save; false when the dialog stays open.
+  bool Save();
 };
 
 }  // namespace halvorn::windows

@@ -20,8 +20,14 @@ std::string GameFileMessage(const std::string& name) {
 
 std::string BadNameMessage(const std::string& name) {
   return "Unable to use '" + name +
-         "' as a filename.\r\n\r\nA filename cannot hold a slash, a backslash, a semicolon, a comma, a "
-         "double quote or a line break, nor letters outside the Western European alphabets.";
+         "' as a filename.\r\n\r\nA filename cannot begin with a period (the file would be hidden), nor hold a "
+         "slash, a backslash, a semicolon, a comma, a double quote or a line break.";
+}
+
+std::string NotAsciiMessage(const std::string& name) {
+  return "Unable to use '" + name +
+         "' as a filename.\r\n\r\nThe game would not find it: it looks for a script by a name in plain letters "
+         "(A to Z), digits and punctuation only, without accents or letters of other alphabets.";
 }
 
 QString WithScriptExtension(const QString& name) {
@@ -43,10 +49,14 @@ std::optional<std::string> TakeScriptName(Model& model, const QString& name) {
     return std::nullopt;
   }
   const std::string bytes = FromQString(name);
-  // A character the code page lacks would save under another name than the
-  // one shown.
-  if (ToQString(bytes) != name || !Model::IsPlainFileName(bytes)) {
+  if (!Model::IsPlainFileName(bytes)) {
     model.ShowMessage(BadNameMessage(bytes));
+    return std::nullopt;
+  }
+  // The link in autoexec.cfg names the file in the code page's bytes, the
+  // file system in UTF-8: past ASCII the game looks for another name.
+  if (!Model::IsAsciiName(bytes) || ToQString(bytes) != name) {
+    model.ShowMessage(NotAsciiMessage(bytes));
     return std::nullopt;
   }
   return bytes;
@@ -74,6 +84,12 @@ void ConfirmFromBoxAndList(QWidget* dialog, platform::TextBox* box, platform::Fi
   QWidget::setTabOrder(box, list);
   QObject::connect(box, &QLineEdit::returnPressed, dialog, confirm);
   QObject::connect(list, &platform::FileList::DblClick, dialog, confirm);
+}
+
+void BackToNameBox(QWidget* dialog, QWidget* box) {
+  dialog->activateWindow();
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
 }
 
 void ListGameFolder(platform::FileList* list, const Model& model) {

@@ -23,6 +23,8 @@ extern const char* const kEnterNameMessage;
 std::string GameFileMessage(const std::string& name);
 // The refusal of a name that cannot be a script file's name, naming it.
 std::string BadNameMessage(const std::string& name);
+// The refusal of a name with a letter outside ASCII, saying why.
+std::string NotAsciiMessage(const std::string& name);
 // The refusal of a name that is nothing but the extension.
 extern const char* const kBareExtensionMessage;
 
@@ -33,9 +35,9 @@ QString WithScriptExtension(const QString& name);
 // Checks `name` (as the dialog shows it, extension included) as the file name
 // of a script in the game folder. A refused name has its message shown and
 // gives no value; an accepted one gives its model bytes. Refused are the
-// game's own files, a bare ".cfg", and names that are not plain file names
-// or hold characters the model's text cannot keep: the name becomes a path in
-// the game folder and the text after "exec" in autoexec.cfg.
+// game's own files, a bare ".cfg", names that are not plain file names, and
+// names with a character outside ASCII: the name becomes a path in the game
+// folder and the text after "exec" in autoexec.cfg.
 std::optional<std::string> TakeScriptName(Model& model, const QString& name);
 // The same for the game's own files only.
 bool RefuseGameFile(Model& model, const QString& name);
@@ -48,6 +50,10 @@ platform::FileList* MakeScriptList(QWidget* parent, int left, int top, int width
 // and a double-click on a file run `confirm` (the dialog's Yes or Save).
 void ConfirmFromBoxAndList(QWidget* dialog, platform::TextBox* box, platform::FileList* list,
                            const std::function<void()>& confirm);
+// After a refusal: the dialog active again and the focus in `box` (the name
+// box, or the file list), a name box's text selected, so the user can type
+// the next name at once.
+void BackToNameBox(QWidget* dialog, QWidget* box);
 // Lists the script files of the model's game folder; a folder that is gone
 // or unreadable lists nothing.
 void ListGameFolder(platform::FileList* list, const Model& model);

@@ -1,6 +1,9 @@
 // The New / Load dialog: its compact start and two modes, New's names and
 // refusals, the files it lists, and what a good and a failed load leave.
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,7 +174,7 @@ class TestLoadDialog : public DialogTestCase {
     QTest::newRow("mixed-case extension stays") << "buy.Cfg" << "buy.Cfg";
     QTest::newRow("another extension") << "notes.txt" << "notes.txt.cfg";
     QTest::newRow("extension without the dot") << "cfg" << "cfg.cfg";
-    QTest::newRow("blanks and accents") << "Mes scripts \xc3\xa9t\xc3\xa9" << "Mes scripts \xc3\xa9t\xc3\xa9.cfg";
+    QTest::newRow("blanks and punctuation") << "Mes scripts (v2)" << "Mes scripts (v2).cfg";
     QTest::newRow("longer than the save box takes") << "a-very-long-script-name" << "a-very-long-script-name.cfg";
   }
 
@@ -215,16 +218,19 @@ class TestLoadDialog : public DialogTestCase {
     const QStringList before = p.GameEntries();
 
     LoadDialog dialog(*p.app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);
     QVERIFY(Click(&dialog, "CMD_New"));
     dialog.TXT_FileName->setText(typed);
     QString seen;
     NoteNextMessage(seen);
-    QVERIFY(Click(&dialog, "CMD_Yes"));
+    QTest::mouseClick(dialog.CMD_Yes, Qt::LeftButton);
 
     QVERIFY2(IsRefusal(seen, message, shown), qPrintable(seen));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(dialog.TXT_FileName->text(), shown);
+    CheckBackInNameBox(dialog.TXT_FileName);
     QCOMPARE(p.model.ScriptFileName, std::string("Untitled.cfg"));
     QCOMPARE(p.app->Main()->LBL_FileName->text(), QString("Untitled.cfg"));
     QCOMPARE(int(p.model.BuyCount), 1);
@@ -387,18 +393,51 @@ class TestLoadDialog : public DialogTestCase {
     RunningProgram p;
     if (file != "config.cfg") p.Write(file, "exec userconfig.cfg\r\n");
     LoadDialog dialog(*p.app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);
     QVERIFY(Click(&dialog, "CMD_Load"));
     QVERIFY(Select(dialog.FILE_Box, file));
     QString seen;
     NoteNextMessage(seen);
-    QVERIFY(Click(&dialog, "CMD_Yes"));
+    QTest::mouseClick(dialog.CMD_Yes, Qt::LeftButton);
     QVERIFY2(IsRefusal(seen, "game", file), qPrintable(seen));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(p.model.ScriptFileName, std::string("Untitled.cfg"));
+    // The list has the focus again, the refused file still selected.
+    QTRY_VERIFY(dialog.FILE_Box->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == dialog.FILE_Box);
+    QCOMPARE(dialog.FILE_Box->FileName(), file);
   }
 
   // ------------------------------------------------------------ from the main window
+
+  // New under the name of a file already there starts a document that came
+  // from no file: Execute asks before it replaces that file, and No keeps it.
+  void executeAfterNewUnderAnExistingNameAsks() {
+    RunningProgram p;
+    FillDocument(p);
+    QVERIFY(p.model.WriteScriptFile());  // Untitled.cfg is this run's own
+    const QByteArray old = "// Product of Halvorn V2.3 (2003)\r\n// my buys\r\n";
+    p.Write("mine.cfg", old);
+    OnNextModal([](QWidget* dlg) {
+      Click(dlg, QStringLiteral("CMD_New"));
+      dlg->findChild<QLineEdit*>(QStringLiteral("TXT_FileName"))->setText("mine");
+      Click(dlg, QStringLiteral("CMD_Yes"));
+    });
+    QVERIFY(Click(p.app->Main(), "CMD_Menu_5"));
+    QCOMPARE(p.model.ScriptFileName, std::string("mine.cfg"));
+
+    QString seen;
+    OnNextModal([&seen](QWidget* box) {
+      seen = box->findChild<QLabel*>(QStringLiteral("LBL_Msg"))->text();
+      if (!Click(box, QStringLiteral("CMD_No"))) Click(box, QStringLiteral("CMD_Continue"));
+    });
+    QVERIFY(Click(p.app->Main(), "CMD_Menu_8"));
+    QCOMPARE(seen, QString("File already exists. Replace?"));
+    QCOMPARE(p.Read("mine.cfg"), old);
+    QVERIFY(!QFileInfo::exists(p.GameFile("autoexec.cfg")));
+  }
 
   void theMainWindowsButtonOpensIt() {
     RunningProgram p;

@@ -47,6 +47,15 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Fills the buy table's row with ten recognisable cells.
+// Notes the text of the next message box or prompt and closes it: a prompt
+// with Yes or No, a message box with Continue.
+void AnswerNext(QString& text, bool yes) {
+  OnNextModal([&text, yes](QWidget* box) {
+    text = box->findChild<QLabel*>("LBL_Msg")->text();
+    if (!Click(box, yes ? "CMD_Yes" : "CMD_No")) Click(box, "CMD_Continue");
+  });
+}
+
 void FillBuyRow(Model& m, int row, const std::string& tag) {
   SetRow(m.BuyScripts, row, {"41-Light Rifle (AK47/Colt)", tag, std::to_string(row), "13-Pistol " + tag, "1"});
   for (int c = 6; c <= 10; ++c) m.BuyScripts(row, c) = "7" + std::to_string(c) + "-Item " + tag;
@@ -588,6 +597,42 @@ class TestMainWindow : public QObject {
     QVERIFY(QFile::exists(game_->path() + "/Untitled.cfg"));
     QVERIFY(ReadFile(game_->path() + "/config.cfg").contains("exec autoexec.cfg\r\n"));
     QVERIFY(ReadFile(game_->path() + "/autoexec.cfg").contains("exec Untitled.cfg\r\n"));
+  }
+
+  // A script file of an earlier day under the document's name: Execute asks
+  // as Save does. No leaves every file byte for byte and adds no link; Yes
+  // replaces it, and the next Execute asks nothing.
+  void executeOverAnEarlierFileAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+
+  void executeOverAnEarlierFileAsksFirst() {
+    QFETCH(bool, yes);
+    model_->ScriptFileName = "Untitled.cfg";
+    const QByteArray old = "// Product of Halvorn V2.3 (2003)\r\n// yesterday's buys\r\n";
+    WriteFile(game_->path() + "/Untitled.cfg", old);
+    const QByteArray config = ReadFile(game_->path() + "/config.cfg");
+    QString question;
+    QString done;
+    AnswerNext(question, yes);
+    if (yes) AnswerNext(done, true);
+    QVERIFY(Click(Main(), "CMD_Menu_8"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(question, QString("File already exists. Replace?"));
+    if (!yes) {
+      QCOMPARE(ReadFile(game_->path() + "/Untitled.cfg"), old);
+      QCOMPARE(ReadFile(game_->path() + "/config.cfg"), config);
+      QVERIFY(!QFile::exists(game_->path() + "/autoexec.cfg"));
+      return;
+    }
+    QVERIFY(done.startsWith("A link to your new script"));
+    QCOMPARE(ReadFile(game_->path() + "/Untitled.cfg"), QByteArray::fromStdString(model_->ScriptFileText()));
+    QString again;
+    AnswerNext(again, true);
+    QVERIFY(Click(Main(), "CMD_Menu_8"));
+    QVERIFY(again.startsWith("A link to your new script"));
   }
 
   void executeWithoutAGameFolderSaysSo() {

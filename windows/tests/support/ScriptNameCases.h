@@ -1,6 +1,8 @@
 #pragma once
 // Test-only: the names that New and Save As both refuse, as one table, and
 // the check of the message each refusal shows.
+#include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 
@@ -8,8 +10,9 @@ namespace halvorn::windows::test {
 
 // Columns: "typed" (put into the name box), "shown" (the box afterwards,
 // ".cfg" appended) and "message": the text expected, or "game" for the
-// refusal of the game's own files, or "bad" for the refusal of a name that
-// cannot be a file name.
+// refusal of the game's own files, "bad" for the refusal of a name that
+// cannot be a file name, or "letters" for the refusal of a name the game
+// would not find.
 inline void AddRefusedNameRows() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
@@ -28,7 +31,11 @@ inline void AddRefusedNameRows() {
   QTest::newRow("comma") << "a,b" << "a,b.cfg" << "bad";
   QTest::newRow("double quote") << "say\"hi" << "say\"hi.cfg" << "bad";
   QTest::newRow("line end") << "a\nquit" << "a\nquit.cfg" << "bad";
-  QTest::newRow("outside the code page") << "snow\xe2\x98\x83" << "snow\xe2\x98\x83.cfg" << "bad";
+  QTest::newRow("hidden") << ".hidden" << ".hidden.cfg" << "bad";
+  QTest::newRow("dot") << "." << "..cfg" << "bad";
+  QTest::newRow("dot dot") << ".." << "...cfg" << "bad";
+  QTest::newRow("accented letter") << "caf\xc3\xa9" << "caf\xc3\xa9.cfg" << "letters";
+  QTest::newRow("outside the code page") << "snow\xe2\x98\x83" << "snow\xe2\x98\x83.cfg" << "letters";
 }
 
 // True when `seen` is the message a row of the table expects.
@@ -37,8 +44,19 @@ inline bool IsRefusal(const QString& seen, const QString& message, const QString
     return seen == QStringLiteral("Unable to modify '%1'. It is necessary in order to run Counter Strike properly.")
                        .arg(shown);
   if (message == QLatin1String("bad"))
-    return seen.startsWith(QStringLiteral("Unable to use '")) && seen.contains(QStringLiteral("' as a filename."));
+    return seen.startsWith(QStringLiteral("Unable to use '")) && seen.contains(QStringLiteral("' as a filename.")) &&
+           seen.contains(QStringLiteral("cannot begin with a period"));
+  if (message == QLatin1String("letters"))
+    return seen.startsWith(QStringLiteral("Unable to use '")) &&
+           seen.contains(QStringLiteral("The game would not find it"));
   return seen == message;
+}
+
+// After a refusal the user types the next name at once: the name box has
+// the focus and its whole text is selected.
+inline void CheckBackInNameBox(QLineEdit* box) {
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+  QCOMPARE(box->selectedText(), box->text());
 }
 
 }  // namespace halvorn::windows::test
