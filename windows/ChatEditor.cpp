@@ -33,7 +33,7 @@ ChatEditor::ChatEditor(App& app, QWidget* parent)
 
   LBL_Captions[0] = MakeLabel(f, ArrayName(QStringLiteral("LBL_Captions"), 0), QStringLiteral("Text Message:"), 240,
                               1200, 1095, 255);
-  TXT_Message = new CommaFreeLineEdit(f);
+  TXT_Message = new CommaFreeLineEdit(f, FreeText::Sayable);
   TXT_Message->setObjectName(QStringLiteral("TXT_Message"));
   TXT_Message->SetMaxLength(kMessageMaxLength);
   // One line in a tall box: the text stands at its top.

@@ -1,12 +1,14 @@
 #pragma once
 // The chat-script editor: a message that the player says in the game's chat
 // when the bound key is pressed, heard by all players or by the team only.
-// "Add" stores the message as typed (blanks included), the key and "All" or
-// "Team" in row ChatEditIndex of the chat table.
+// "Add" stores the message as the box holds it (blanks included), the key and
+// "All" or "Team" in row ChatEditIndex of the chat table.
 //
-// The message box takes at most 128 characters from the user and turns every
-// comma that reaches it into a period (CommaFreeLineEdit). A double quote or
-// a semicolon stays: the message is the user's own console text.
+// The message box takes at most 128 characters from the user. A message is
+// only ever said, never run: every comma or semicolon that reaches the box
+// becomes a period and every double quote an apostrophe, however it came
+// (typed, pasted, dropped, or a stored row from a loaded file shown for
+// editing), so "Add" stores none.
 #include <QString>
 #include <array>
 

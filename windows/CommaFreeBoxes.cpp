@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include "Model.h"
 #include "WindowKit.h"
 
 namespace halvorn::windows {
@@ -14,18 +15,33 @@ namespace {
 constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kPeriod = QLatin1Char('.');
 
-// Hands `event` to `pass`, or a copy of it that types periods for commas.
-// Typed text keeps the box's own undo steps this way.
+// `c` as a box of `rule` takes it.
+QChar Filtered(QChar c, FreeText rule) {
+  if (c == kComma) return kPeriod;
+  if (rule == FreeText::Sayable && c.unicode() < 0x80)
+    return QLatin1Char(SayableChar(static_cast<char>(c.unicode())));
+  return c;
+}
+
+QString Filtered(QString text, FreeText rule) {
+  for (QChar& c : text) c = Filtered(c, rule);
+  return text;
+}
+
+// Hands `event` to `pass`, or a copy of it that types what the rule makes of
+// its text. Typed text keeps the box's own undo steps this way.
 template <class Pass>
-void PassKey(QKeyEvent* event, Pass pass) {
-  if (!event->text().contains(kComma)) {
+void PassKey(QKeyEvent* event, FreeText rule, Pass pass) {
+  const QString text = Filtered(event->text(), rule);
+  if (text == event->text()) {
     pass(event);
     return;
   }
-  QKeyEvent filtered(event->type(), event->key() == Qt::Key_Comma ? Qt::Key_Period : event->key(),
-                     event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
-                     event->nativeModifiers(), CommasToPeriods(event->text()), event->isAutoRepeat(),
-                     event->count());
+  // A single character names its key by its code, as Qt's punctuation keys
+  // do ("." is Qt::Key_Period).
+  const int key = text.size() == 1 ? text.front().unicode() : event->key();
+  QKeyEvent filtered(event->type(), key, event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                     event->nativeModifiers(), text, event->isAutoRepeat(), event->count());
   pass(&filtered);
   event->setAccepted(filtered.isAccepted());
 }
@@ -33,55 +49,55 @@ void PassKey(QKeyEvent* event, Pass pass) {
 // The same for the text an input method commits; what it shows while
 // composing is not the box's text yet.
 template <class Pass>
-void PassInput(QInputMethodEvent* event, Pass pass) {
-  if (!event->commitString().contains(kComma)) {
+void PassInput(QInputMethodEvent* event, FreeText rule, Pass pass) {
+  const QString text = Filtered(event->commitString(), rule);
+  if (text == event->commitString()) {
     pass(event);
     return;
   }
   QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(CommasToPeriods(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
+  filtered.setCommitString(text, event->replacementStart(), event->replacementLength());
   pass(&filtered);
   event->setAccepted(filtered.isAccepted());
 }
 
-// Every change of a one-line box's text passes here, however it came: a
-// comma becomes a period and a line break a blank.
+// Every change of a one-line box's text passes here, however it came: the
+// box's rule holds, and a line break becomes a blank.
 class OneLineFilter : public QValidator {
  public:
-  using QValidator::QValidator;
+  OneLineFilter(FreeText rule, QObject* parent) : QValidator(parent), rule_(rule) {}
 
   State validate(QString& input, int& /*pos*/) const override {
     for (QChar& c : input) {
-      if (c == kComma)
-        c = kPeriod;
-      else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
         c = QLatin1Char(' ');
+      else
+        c = Filtered(c, rule_);
     }
     return Acceptable;
   }
+
+ private:
+  FreeText rule_;
 };
 
 }  // namespace
 
-QString CommasToPeriods(QString text) {
-  text.replace(kComma, kPeriod);
-  return text;
-}
+QString CommasToPeriods(QString text) { return Filtered(std::move(text), FreeText::NoCommas); }
 
 // ---------------------------------------------------------------- one line
 
-CommaFreeLineEdit::CommaFreeLineEdit(QWidget* parent) : platform::TextBox(parent) {
+CommaFreeLineEdit::CommaFreeLineEdit(QWidget* parent, FreeText rule) : platform::TextBox(parent), rule_(rule) {
   SetTextBoxLook(this);
-  setValidator(new OneLineFilter(this));
+  setValidator(new OneLineFilter(rule, this));
 }
 
 void CommaFreeLineEdit::keyPressEvent(QKeyEvent* event) {
-  PassKey(event, [this](QKeyEvent* e) { platform::TextBox::keyPressEvent(e); });
+  PassKey(event, rule_, [this](QKeyEvent* e) { platform::TextBox::keyPressEvent(e); });
 }
 
 void CommaFreeLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  PassInput(event, [this](QInputMethodEvent* e) { platform::TextBox::inputMethodEvent(e); });
+  PassInput(event, rule_, [this](QInputMethodEvent* e) { platform::TextBox::inputMethodEvent(e); });
 }
 
 // ---------------------------------------------------------------- many lines
@@ -96,11 +112,11 @@ CommaFreeTextEdit::CommaFreeTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void CommaFreeTextEdit::keyPressEvent(QKeyEvent* event) {
-  PassKey(event, [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); });
+  PassKey(event, FreeText::NoCommas, [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); });
 }
 
 void CommaFreeTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-  PassInput(event, [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
+  PassInput(event, FreeText::NoCommas, [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
 }
 
 void CommaFreeTextEdit::insertFromMimeData(const QMimeData* source) {

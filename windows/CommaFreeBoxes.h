@@ -4,7 +4,11 @@
 // Every file of this program is read back field by field and a comma ends a
 // field, so these boxes hold no comma: a comma becomes a period on every way
 // into the text (typing, paste, drop, the input method's committed text, and
-// code setting the text). Every other character passes unchanged.
+// code setting the text). A chat message box (FreeText::Sayable) holds no
+// semicolon or double quote either, on the same ways in: the game's console
+// would run what follows a ";" as a command of its own, and a double quote
+// would end the alias; ";" becomes "." and a double quote "'"
+// (halvorn::SayableChar). Every other character passes unchanged.
 //
 // Both boxes are white with black text in Tahoma 8.25 pt, like the editors'
 // other text boxes.
@@ -29,17 +33,26 @@ class QMimeData;
 
 namespace halvorn::windows {
 
+// What a free-text box takes out of the text that reaches it.
+enum class FreeText {
+  NoCommas,  // commas become periods
+  Sayable,   // the same, and ";" becomes "." and a double quote "'"
+};
+
 // `text` with every comma turned into a period.
 QString CommasToPeriods(QString text);
 
 class CommaFreeLineEdit : public platform::TextBox {
   Q_OBJECT
  public:
-  explicit CommaFreeLineEdit(QWidget* parent = nullptr);
+  explicit CommaFreeLineEdit(QWidget* parent = nullptr, FreeText rule = FreeText::NoCommas);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  FreeText rule_;
 };
 
 class CommaFreeTextEdit : public QPlainTextEdit {

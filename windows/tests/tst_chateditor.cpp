@@ -1,5 +1,5 @@
-// The chat-script editor: its layout, the message box (comma filter, length
-// limit), the checks of "Add" and what it stores, the restore of a stored
+// The chat-script editor: its layout, the message box (what it takes of
+// commas, semicolons and double quotes, length limit), the checks of "Add" and what it stores, the restore of a stored
 // row, the script file lines for chat to all and to the team, and the way
 // from the main window into the editor and back.
 #include <QApplication>
@@ -88,8 +88,9 @@ class TestChatEditor : public EditorTestCase {
 
   // ------------------------------------------------------------ message box
 
-  // What the user types or pastes after "gg " is kept with its commas
-  // turned into periods, and the message holds no more than 128 characters:
+  // What the user types or pastes after "gg " is kept with its commas and
+  // semicolons turned into periods and its double quotes into apostrophes,
+  // so the message is only ever said; it holds no more than 128 characters:
   // typing stops there, a paste that would pass it is refused whole. "Add"
   // stores the message as the box keeps it.
   void messageAsTheBoxKeepsIt_data() {
@@ -101,7 +102,8 @@ class TestChatEditor : public EditorTestCase {
     const QString gg = "gg ";
     for (bool paste : {false, true}) {
       const char* way = paste ? "pasted" : "typed";
-      QTest::addRow("commas, %s", way) << paste << "a,b, \"go\"; c" << gg + "a.b. \"go\"; c";
+      QTest::addRow("commas, %s", way) << paste << "a,b, c" << gg + "a.b. c";
+      QTest::addRow("a console command, %s", way) << paste << "; quit \"now\"" << gg + ". quit 'now'";
       QTest::addRow("up to 128, %s", way) << paste << longText.left(125) << gg + longText.left(125);
     }
     QTest::newRow("past 128, typed") << false << longText << (gg + longText).left(128);
@@ -172,7 +174,7 @@ class TestChatEditor : public EditorTestCase {
     QTest::newRow("to all") << "hello there" << false << "All" << "Say To All: 'hello there'";
     QTest::newRow("to the team") << "need backup" << true << "Team" << "Say To Team: 'need backup'";
     QTest::newRow("blanks only") << "   " << false << "All" << "Say To All: '   '";
-    QTest::newRow("quotes and semicolons stay") << "\"rush\"; b" << true << "Team" << "Say To Team: '\"rush\"; b'";
+    QTest::newRow("apostrophes and periods") << "don't. go" << true << "Team" << "Say To Team: 'don't. go'";
     QTest::newRow("blanks around stay") << " go " << false << "All" << "Say To All: ' go '";
   }
 
@@ -205,8 +207,10 @@ class TestChatEditor : public EditorTestCase {
       bool team;
       int key;
       const char* keyText;
-    } rows[] = {{"hello there", false, Qt::Key_H, "h"}, {"need backup", true, Qt::Key_Comma, ","}};
-    for (int r = 1; r <= 2; ++r) {
+    } rows[] = {{"hello there", false, Qt::Key_H, "h"},
+                {"need backup", true, Qt::Key_Comma, ","},
+                {"gg; quit \"now\"", false, Qt::Key_Q, "q"}};
+    for (int r = 1; r <= 3; ++r) {
       model_->ChatEditIndex = static_cast<int16_t>(r);
       ChatEditor editor(*app_);
       QTest::keyClicks(editor.TXT_Message, rows[r - 1].text);
@@ -214,8 +218,11 @@ class TestChatEditor : public EditorTestCase {
       QVERIFY(Tap(editor.TXT_BindKey, rows[r - 1].key, rows[r - 1].keyText));
       QVERIFY(Click(&editor, "CMD_Add"));
     }
-    CheckScriptFile("// Chat Scripts -002", {"alias chat001 \"say hello there\"", "bind \"h\" \"chat001\"",
+    // The third is said whole: no ";" starts a command, no quote ends the
+    // alias early.
+    CheckScriptFile("// Chat Scripts -003", {"alias chat001 \"say hello there\"", "bind \"h\" \"chat001\"",
                                              "alias chat002 \"say_team need backup\"", "bind \"<\" \"chat002\"",
+                                             "alias chat003 \"say gg. quit 'now'\"", "bind \"q\" \"chat003\"",
                                              ""});
   }
 
@@ -235,11 +242,11 @@ class TestChatEditor : public EditorTestCase {
     QFETCH(QString, heard);
     QFETCH(bool, teamShown);
     SetRow(model_->ChatScripts, 1, {"junk", "Q", "All"});
-    SetRow(model_->ChatScripts, 2, {"rush \"b\"; no stop", "MOUSE2", heard.toStdString()});
+    SetRow(model_->ChatScripts, 2, {"rush 'b'. no stop", "MOUSE2", heard.toStdString()});
     model_->ChatCount = 2;
     model_->ChatEditIndex = 2;
     ChatEditor editor(*app_);
-    QCOMPARE(editor.TXT_Message->text(), QString("rush \"b\"; no stop"));
+    QCOMPARE(editor.TXT_Message->text(), QString("rush 'b'. no stop"));
     QCOMPARE(editor.TXT_BindKey->text(), QString("MOUSE2"));
     QCOMPARE(editor.TXT_BindKey->Tag(), QString("0"));
     QCOMPARE(editor.OPT_SayTo[1]->isChecked(), teamShown);
@@ -247,7 +254,7 @@ class TestChatEditor : public EditorTestCase {
     QVERIFY(Click(&editor, "CMD_Add"));
     QVERIFY(ui_.messages.empty());
     QCOMPARE(int(model_->ChatCount), 2);
-    QCOMPARE(model_->ChatScripts(2, 1), std::string("rush \"b\"; no stop"));
+    QCOMPARE(model_->ChatScripts(2, 1), std::string("rush 'b'. no stop"));
     QCOMPARE(model_->ChatScripts(2, 2), std::string("MOUSE2"));
     QCOMPARE(model_->ChatScripts(2, 3), std::string(teamShown ? "Team" : "All"));
     QCOMPARE(model_->ChatScripts(1, 1), std::string("junk"));
@@ -269,16 +276,26 @@ class TestChatEditor : public EditorTestCase {
     QCOMPARE(model_->ChatScripts(1, 1), longText);
   }
 
-  // The message box holds no comma, whatever puts it there: a stored one
-  // (from a file written elsewhere) shows as a period and is stored so.
-  void restoreOfACommaShowsAPeriod() {
-    SetRow(model_->ChatScripts, 1, {"go, go", "K", "Team"});
+  // The message box holds no comma, semicolon or double quote, whatever puts
+  // it there: a stored one (a loaded file's) shows as the box would take it
+  // and "Add" stores it so.
+  void restoreShowsWhatTheBoxTakes_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comma") << "go, go" << "go. go";
+    QTest::newRow("a console command") << "gg; quit \"now\"" << "gg. quit 'now'";
+  }
+
+  void restoreShowsWhatTheBoxTakes() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    SetRow(model_->ChatScripts, 1, {stored.toStdString(), "K", "Team"});
     model_->ChatCount = 1;
     model_->ChatEditIndex = 1;
     ChatEditor editor(*app_);
-    QCOMPARE(editor.TXT_Message->text(), QString("go. go"));
+    QCOMPARE(editor.TXT_Message->text(), shown);
     QVERIFY(Click(&editor, "CMD_Add"));
-    QCOMPARE(model_->ChatScripts(1, 1), std::string("go. go"));
+    QCOMPARE(model_->ChatScripts(1, 1), shown.toStdString());
   }
 
   // ------------------------------------------------------------ limits and cancel

@@ -1,5 +1,6 @@
-// The free-text boxes: a comma becomes a period on every way into the text,
-// every other character passes, and the boxes still behave as text boxes
+// The free-text boxes: a comma becomes a period on every way into the text
+// (in a chat message box a semicolon and a double quote too), every other
+// character passes, and the boxes still behave as text boxes
 // (undo, length limit, line breaks).
 #include <QApplication>
 #include <QClipboard>
@@ -89,6 +90,22 @@ class TestCommaFreeBoxes : public QObject {
     box.setFocus();
     enter(&box, &box, QStringLiteral("a,b ;\"c,"));
     QCOMPARE(box.text(), QStringLiteral("a.b ;\"c."));
+  }
+
+  // A chat message box turns what would make the message a console command
+  // into text that is said; the custom boxes keep it.
+  void sayableBoxTakesNoSemicolonOrQuote_data() { entries(); }
+  void sayableBoxTakesNoSemicolonOrQuote() {
+    QFETCH(Entry, enter);
+    CommaFreeLineEdit box(nullptr, FreeText::Sayable);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setFocus();
+    enter(&box, &box, QStringLiteral("gg; quit \"now\", ok"));
+    QCOMPARE(box.text(), QStringLiteral("gg. quit 'now'. ok"));
+    // Letters past ASCII pass.
+    box.setText(QStringLiteral("caf\u00e9;\"b\""));
+    QCOMPARE(box.text(), QStringLiteral("caf\u00e9.'b'"));
   }
 
   void manyLineBoxTakesNoComma_data() { entries(); }
