@@ -1,9 +1,7 @@
 #include "BindListing.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 
 #include "App.h"
 #include "Fonts.h"
@@ -195,9 +193,8 @@ BindListing::BindListing(App& app, QWidget* parent)
   }
   CMD_Continue = MakeButton(f, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 7680, 4680, 1215, 375);
   connect(CMD_Continue, &xp::XpCmdButton::Click, this, &BindListing::CMD_Continue_Click);
-  // Escape closes the listing as "Continue" does, wherever the focus is.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &BindListing::CMD_Continue_Click);
+  // Escape closes the listing as "Continue" does.
+  OnEscape(this, [this] { CMD_Continue_Click(); });
 
   Form_Load();
 }

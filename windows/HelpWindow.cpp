@@ -72,6 +72,7 @@ HelpWindow::HelpWindow(App& app, QWidget* parent)
 
   CMD_Continue = MakeButton(f, QStringLiteral("CMD_Continue"), QStringLiteral("Continue"), 6480, 6120, 1215, 375);
   connect(CMD_Continue, &xp::XpCmdButton::Click, this, &HelpWindow::CMD_Continue_Click);
+  OnEscape(this, [this] { CMD_Continue_Click(); });
 
   Form_Load();
 }

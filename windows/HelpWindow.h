@@ -1,7 +1,7 @@
 #pragma once
 // The help viewer: four topic buttons on the left and the chosen topic's text
 // on a white panel, read from the help files beside the program. Long texts
-// scroll. "Continue" closes it.
+// scroll. "Continue" (or Escape) closes it.
 #include <array>
 #include <string>
 

@@ -31,6 +31,7 @@ MsgBoxWindow::MsgBoxWindow(App& app, QWidget* parent)
                             1455, 375);
   setTabOrder(xp_canvas1, CMD_Continue);
   connect(CMD_Continue, &xp::XpCmdButton::Click, this, &MsgBoxWindow::CMD_Continue_Click);
+  OnEscape(this, [this] { CMD_Continue_Click(); });
 
   // Load: placed over the main window.
   PlaceOverMain();
@@ -50,6 +51,8 @@ PromptWindow::PromptWindow(App& app, QWidget* parent)
   setTabOrder(CMD_Yes, CMD_No);
   connect(CMD_Yes, &xp::XpCmdButton::Click, this, [this] { Answer(QStringLiteral("1")); });
   connect(CMD_No, &xp::XpCmdButton::Click, this, [this] { Answer(QStringLiteral("0")); });
+  // Escape is the cautious answer.
+  OnEscape(this, [this] { Answer(QStringLiteral("0")); });
 
   // Load: placed over the main window, once for the whole run.
   PlaceOverMain();

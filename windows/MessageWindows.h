@@ -3,9 +3,10 @@
 // dialogs placed over the main window when they load: the information sign,
 // the text (wrapped at the label's width, cut at its height) and the buttons.
 //
-// The message box is made afresh for every message and closes on "Continue".
-// The prompt is made once and kept: "Yes" and "No" set the hidden answer label
-// to "1" or "0" and hide the window, which keeps the place it was first given.
+// The message box is made afresh for every message and closes on "Continue"
+// (or Escape). The prompt is made once and kept: "Yes" and "No" (or Escape)
+// set the hidden answer label to "1" or "0" and hide the window, which keeps
+// the place it was first given.
 #include <QLabel>
 
 #include "WindowKit.h"

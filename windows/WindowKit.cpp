@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 #include "App.h"
 #include "Artwork.h"
@@ -88,6 +89,11 @@ void StackGraphic(QWidget* parent, QWidget* control) {
 }
 
 }  // namespace
+
+void OnEscape(QWidget* window, const std::function<void()>& act) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  QObject::connect(escape, &QShortcut::activated, window, act);
+}
 
 QString ArrayName(const QString& name, int index) { return name + QLatin1Char('_') + QString::number(index); }
 

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "PictureLayer.h"
@@ -79,6 +80,10 @@ class FramedDialog : public QDialog {
 void CentreOverMain(App& app, QWidget* dialog);
 // Centres a top-level window on the screen it will appear on.
 void CentreOnScreen(QWidget* window);
+// Escape anywhere in `window` runs `act` (the button a window's Escape
+// stands for), whichever of its controls has the focus. A control that takes
+// every key for itself (the key-capture box) still gets Escape as a key.
+void OnEscape(QWidget* window, const std::function<void()>& act);
 
 // ----------------------------------------------------------------- controls
 

@@ -209,6 +209,44 @@ class TestMessageWindows : public FreshAppTestCase {
     QCOMPARE(model_->Prompt("and again"), std::string("1"));
   }
 
+  // Escape stands for the button that changes nothing: Continue in the
+  // message box, No in the prompt. The buttons take keys of their own, so
+  // it holds wherever the focus is.
+  void escapeAnswersWithTheCautiousButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on the first button") << "first";
+    QTest::newRow("on the frame") << "xp_canvas1";
+  }
+
+  void escapeAnswersWithTheCautiousButton() {
+    QFETCH(QString, focus);
+    // Presses Escape on the focused control; a window still open afterwards
+    // is closed by its first button, so a wrong answer shows.
+    const auto escape = [focus](const QString& first, bool& closed) {
+      OnNextModal([focus, first, &closed](QWidget* dlg) {
+        QWidget* target = Find(dlg, focus == "first" ? first : focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        closed = !dlg->isVisible();
+        if (!closed) Click(dlg, first);
+      });
+    };
+    bool messageClosed = false;
+    escape("CMD_Continue", messageClosed);
+    model_->ShowMessage("Escape me");
+    QVERIFY(messageClosed);
+
+    ClickOnNextModal("CMD_Yes");
+    QCOMPARE(model_->Prompt("yes first"), std::string("1"));
+    bool promptClosed = false;
+    escape("CMD_Yes", promptClosed);
+    QCOMPARE(model_->Prompt("then Escape"), std::string("0"));
+    QVERIFY(promptClosed);
+    // Hidden, not closed: the one prompt of the run is kept.
+    QVERIFY(app_->Prompt() != nullptr);
+    QVERIFY(!app_->Prompt()->isVisible());
+  }
+
   void promptAnswerTakesCodePageText() {
     Seen seen;
     OnNextModal([&](QWidget* dlg) {
