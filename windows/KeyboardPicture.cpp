@@ -139,9 +139,11 @@ QList<QPolygon> KeyboardCaps() {
   caps << Cap(pad[3].first, pad[3].second, kLower.top, kBottom.bottom);
   caps << Cap(pad[0].first, pad[1].second, kBottom) << Cap(pad[2].first, pad[2].second, kBottom);
 
-  // Mouse pad: buttons 1, 3 and the wheel up; 2, 4 and the wheel down.
+  // Mouse pad: buttons 1, 3 and the wheel up; 2, 4 and the wheel down. The
+  // wheel caps end a pixel of the pad's face short of its outline, so their
+  // own right edges show at the picture's edge.
   for (const Row row : {kMouseTop, kMouseBottom})
-    for (const auto& [left, right] : {std::pair{432, 488}, {490, 546}, {548, 590}}) caps << Cap(left, right, row);
+    for (const auto& [left, right] : {std::pair{432, 488}, {490, 546}, {548, 588}}) caps << Cap(left, right, row);
 
   return caps;
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "App.h"
 #include "Artwork.h"
@@ -117,6 +118,10 @@ MainWindow::MainWindow(App& app, QWidget* parent)
   Label1[4] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 4),
                         QStringLiteral("Bind Key    Script Type             Details"), 2730, 1250, 2775, 255,
                         LabelStyle{.wrap = false});
+  // In this face the column names run a little past the label's design
+  // width; the label reaches right as far as its text, so "Details" shows
+  // whole.
+  Label1[4]->resize(std::max(Label1[4]->width(), Label1[4]->sizeHint().width()), Label1[4]->height());
 
   LST_All = new platform::ReportListView(f);
   LST_All->setObjectName(QStringLiteral("LST_All"));

@@ -309,6 +309,18 @@ class TestBindListing : public DialogTestCase {
   // Every caption ends inside its own cap, clear of the next cap's outline
   // (the wheel keys at the picture's right edge, "Home" beside "Pgup"), and no
   // two captions touch; a narrowed caption keeps its face and size.
+  // Every cap shows whole: its outline lies inside the picture with the
+  // keyboard's case or the mouse pad around it, the wheel keys at the
+  // picture's right edge included.
+  void everyCapShowsWholeInsideThePicture() {
+    const QRect inside = QRect(QPoint(0, 0), kKeyboardSize).adjusted(1, 1, -1, -1);
+    for (const QPolygon& cap : KeyboardCaps()) {
+      const QRect painted = QRegion(cap).boundingRect();
+      QVERIFY2(inside.contains(painted.adjusted(-1, -1, 1, 1)),
+               qPrintable(QStringLiteral("cap at %1,%2").arg(painted.x()).arg(painted.y())));
+    }
+  }
+
   void captionsStayOnTheirCaps() {
     RunningProgram p;
     BindListing listing(*p.app);

@@ -133,7 +133,6 @@ class TestMainWindow : public QObject {
     QTest::newRow("Label1_2") << "Label1_2" << QRect(2640, 660, 1455, 255);
     QTest::newRow("LBL_FileName") << "LBL_FileName" << QRect(4080, 660, 2295, 255);
     QTest::newRow("Image1") << "Image1" << QRect(2640, 1200, 6855, 300);
-    QTest::newRow("Label1_4") << "Label1_4" << QRect(2730, 1250, 2775, 255);
   }
 
   void controlsStandAtTheirDesignPlaces() {
@@ -173,6 +172,17 @@ class TestMainWindow : public QObject {
       QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), name);
     }
     QVERIFY(!Part<QLabel>("LBL_FileName")->font().bold());
+  }
+
+  // The column names over the list stand where the design puts them and
+  // show whole, "Details" included; the label is at least its design width.
+  void columnNamesShowWhole() {
+    auto* label = Part<QLabel>("Label1_4");
+    const QRect design = TwipsRect(2730, 1250, 2775, 255);
+    QCOMPARE(label->geometry().topLeft(), design.topLeft());
+    QCOMPARE(label->height(), design.height());
+    QVERIFY(label->width() >= design.width());
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
   }
 
   // The window keeps the fixed system colours on a dark desktop, and
