@@ -1,5 +1,6 @@
 // The help viewer: the reading rule of the help files, the topics, a missing
 // file, scrolling, and closing.
+#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +46,8 @@ class TestHelp : public DialogTestCase {
   void textIsPlain();
   void longTextScrolls();
   void continueCloses();
+  void escapeCloses();
+  void shippedTextsShowNoHomeTilde();
   void opensFromTheProgram();
 };
 
@@ -202,6 +205,49 @@ void TestHelp::continueCloses() {
 
   QVERIFY(Click(&help, QStringLiteral("CMD_Continue")));
   QVERIFY(!help.isVisible());
+}
+
+// Escape closes the viewer, whichever of its buttons has the focus.
+void TestHelp::escapeCloses() {
+  StartupFolders f;
+  Viewer v(f);
+  HelpWindow help(v.app);
+  help.show();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  help.CMD_Topics[2]->setFocus();
+  QTest::keyClick(help.CMD_Topics[2], Qt::Key_Escape);
+  QVERIFY(!help.isVisible());
+}
+
+// The help texts that come with the program say what it shows: in the help
+// file format "~" stands for a comma, so a "~" meant as the home folder
+// shows as "," before a path.
+void TestHelp::shippedTextsShowNoHomeTilde() {
+  StartupFolders f;
+  const QStringList files{QStringLiteral("about.txt"), QStringLiteral("types.txt"), QStringLiteral("config.txt"),
+                          QStringLiteral("credits.txt")};
+  for (const QString& file : files) {
+    QFile shipped(QStringLiteral(HALVORN_HELP_SOURCE "/") + file);
+    QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(file));
+    f.Help(file, shipped.readAll());
+  }
+  Viewer v(f);
+  HelpWindow help(v.app);
+  for (int topic = 0; topic < 4; ++topic) {
+    QVERIFY(Click(&help, QStringLiteral("CMD_Topics_%1").arg(topic)));
+    const QString shown = Shown(help);
+    QVERIFY2(!shown.contains(QStringLiteral(",/")), qPrintable(files[topic]));
+    if (topic == 2) {
+      // "Configuring CS" names both Steam folders, each as a path of its own.
+      for (const QString& path : {QStringLiteral(".steam/steam/steamapps/common/Half-Life/cstrike"),
+                                  QStringLiteral(".local/share/Steam/steamapps/common/Half-Life/cstrike")}) {
+        bool found = false;
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+          if (line.trimmed() == path) found = true;
+        QVERIFY2(found, qPrintable(path));
+      }
+    }
+  }
 }
 
 void TestHelp::opensFromTheProgram() {
