@@ -126,12 +126,11 @@ std::string CatalogueShortForm(const std::string& text);
 // starts with no digit.
 int ExtraClips(const std::string& cell);
 
-// A chat message as the script file says it. The game's console ends the
-// say command at a ";" and runs what follows as a command of its own, and a
-// double quote ends the alias body early; so ";" becomes "." and a double
-// quote becomes "'". Every other byte stays.
+// A character of a chat message as the script file says it. The game's
+// console ends the say command at a ";" and runs what follows as a command
+// of its own, and a double quote ends the alias body early; so ";" becomes
+// "." and a double quote "'". Every other byte stays.
 char SayableChar(char c);
-std::string SayableText(std::string text);
 
 // The question asked before a script replaces a file that stands under its
 // name.

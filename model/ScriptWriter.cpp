@@ -81,7 +81,7 @@ struct Three {
 struct Cell {
   std::string_view text;
 };
-// A chat message: a cell that the game can only say (SayableText).
+// A chat message: a cell that the game can only say (SayableChar).
 struct Said {
   std::string_view text;
 };
