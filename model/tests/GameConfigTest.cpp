@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AsNobody.h"
 #include "FakeUi.h"
 #include "FileSizeLimit.h"
 #include "Model.h"
@@ -17,6 +18,7 @@
 #include "TempDir.h"
 
 using halvorn::Model;
+using halvorn::test::AsNobody;
 using halvorn::test::FakeUi;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::HangGuard;
@@ -450,8 +452,12 @@ TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
   game.Write("config.cfg", "exec autoexec.cfg\r\n");
   const std::string path = game.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
   ::chmod(path.c_str(), 0444);
-  if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore file modes";
-  m.ExecuteScript();
+  AsNobody::HandOver(game.Path());
+  {
+    AsNobody nobody;
+    ASSERT_NE(::access(path.c_str(), W_OK), 0);
+    m.ExecuteScript();
+  }
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
   EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AsNobody.h"
 #include "ChildProcess.h"
 #include "FileSizeLimit.h"
 #include "NonFiles.h"
@@ -17,6 +18,7 @@
 #include "TextFile.h"
 
 using halvorn::TextFile;
+using halvorn::test::AsNobody;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::HangGuard;
 using halvorn::test::NonFile;
@@ -148,12 +150,20 @@ TEST(TextFile, WriteFailsForMissingFolderOrAFolderAsTarget) {
 
 TEST(TextFile, WriteFailsForReadOnlyTarget) {
   TempDir dir;
-  TextFile f;
   const std::string ro = dir.Write("ro.txt", "old\r\n");
   ::chmod(ro.c_str(), 0444);
-  if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore file modes";
-  EXPECT_FALSE(f.Open(ro, TextFile::Mode::Write));
+  AsNobody::HandOver(dir.Path());
+  {
+    AsNobody nobody;
+    // The folder is the user's to write in: only the file's mode refuses.
+    ASSERT_EQ(::access(dir.Path().c_str(), W_OK | X_OK), 0);
+    ASSERT_NE(::access(ro.c_str(), W_OK), 0);
+    TextFile f;
+    EXPECT_FALSE(f.Open(ro, TextFile::Mode::Write));
+    EXPECT_FALSE(f.IsOpen());
+  }
   EXPECT_EQ(dir.Read("ro.txt"), "old\r\n");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"ro.txt"});
 }
 
 // ---- what is not a regular file, or too large ----

@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AsNobody.h"
 #include "FolderList.h"
 
 using halvorn::platform::FolderList;
+using halvorn::test::AsNobody;
 
 namespace {
 
@@ -229,12 +231,13 @@ class TestFolderList : public QObject {
 
   void anUnreadableFolderIsListedButNotEntered() {
     const QString zeta = base_ + "/zeta";
+    AsNobody::HandOver(QFile::encodeName(tmp_.path()).toStdString());
     QVERIFY(QFile::setPermissions(zeta, QFile::Permissions()));
+    AsNobody nobody;
     FolderList list;
     QVERIFY(list.SetPath(base_));
     const int row = RowOf(list, "zeta");
     QVERIFY(row > list.CurrentRow());
-    if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
     const QStringList before = Texts(list);
     QVERIFY(!list.OpenRow(row));
     QVERIFY(!list.SetPath(zeta));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "App.h"
+#include "AsNobody.h"
 #include "FileList.h"
 #include "Geometry.h"
 #include "MainWindow.h"
@@ -23,6 +24,7 @@
 using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
+using halvorn::test::AsNobody;
 using halvorn::test::FillExampleDocument;
 
 namespace {
@@ -265,8 +267,12 @@ class TestSaveAsDialog : public DialogTestCase {
     } else {
       p.Write(file, "old script\r\n");
       QFile::setPermissions(p.GameFile(file), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-      if (QFileInfo(p.GameFile(file)).isWritable()) QSKIP("this user writes read-only files all the same");
     }
+    // The game folder is the user's own: only the file's mode can refuse.
+    AsNobody::HandOver(QFile::encodeName(p.folders.Root()).toStdString());
+    AsNobody nobody;
+    QVERIFY(QFileInfo(p.game).isWritable());
+    if (kind == "read-only") QVERIFY(!QFileInfo(p.GameFile(file)).isWritable());
     const QStringList before = p.GameEntries();
 
     SaveAsDialog dialog(*p.app);
