@@ -342,23 +342,6 @@ class TestBindListing : public DialogTestCase {
     }
     for (int i : {95, 97}) QVERIFY(listing.LBL_Keys[i]->geometry().right() < listing.Image1->geometry().right());
   }
-
-  // With HALVORN_SHOT naming a folder, saves the listing with black and red
-  // keys there.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    RunningProgram p({"w", "a", "s", "d", "mouse1", "space", "ctrl", "r", "e", "mwheelup", "f5", "uparrow"});
-    BindScripts(p.model, ScriptKind::Buy, {"F1", "F2", "KP"});
-    BindScripts(p.model, ScriptKind::Radio, {"Z", "X", "C"});
-    BindScripts(p.model, ScriptKind::Specialty, {"SHIFT", "MOUSE4", "ENTER"});
-    BindScripts(p.model, ScriptKind::Custom, {"\\", "1"});
-    p.app->Main()->CHK_Config->setChecked(true);
-    BindListing listing(*p.app);
-    listing.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&listing));
-    QVERIFY(listing.grab().save(folder + "/bind-listing.png"));
-  }
 };
 
 QTEST_MAIN(TestBindListing)

@@ -576,21 +576,6 @@ class TestBuyEditor : public EditorTestCase {
     QCOMPARE(key, QString("G"));
     QCOMPARE(int(model_->BuyCount), 1);
   }
-
-  // ------------------------------------------------------------ picture
-
-  // With HALVORN_SHOT naming a folder, saves the editor with a full purchase
-  // there.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    model_->BuyEditIndex = 1;
-    BuyEditor editor(*app_);
-    ChooseFullPurchase(editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QVERIFY(editor.grab().save(folder + "/buy-editor.png"));
-  }
 };
 
 QTEST_MAIN(TestBuyEditor)

@@ -363,21 +363,6 @@ class TestChatEditor : public EditorTestCase {
     QCOMPARE(key, QString("F8"));
     QCOMPARE(int(model_->ChatCount), 2);
   }
-
-  // ------------------------------------------------------------ picture
-
-  // With HALVORN_SHOT naming a folder, saves the editor with a team message.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    ChatEditor editor(*app_);
-    QTest::keyClicks(editor.TXT_Message, "Cover me, I'm planting");
-    editor.OPT_SayTo[1]->click();
-    QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F7));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QVERIFY(editor.grab().save(folder + "/chat-editor.png"));
-  }
 };
 
 QTEST_MAIN(TestChatEditor)

@@ -450,27 +450,6 @@ class TestLoadDialog : public DialogTestCase {
     QVERIFY(Click(p.app->Main(), "CMD_Menu_5"));
     QCOMPARE(opened, QString("FRM_Load"));
   }
-
-  // With HALVORN_SHOT naming a folder, saves the dialog in its three states
-  // there.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    RunningProgram p;
-    for (const char* name : {"myscript.cfg", "awp.cfg", "Buy Scripts.cfg", "radio.cfg", "userconfig.cfg"})
-      p.Write(name, "x\r\n");
-    p.app->Main()->show();
-    LoadDialog dialog(*p.app);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(folder + "/load-compact.png"));
-    QVERIFY(Click(&dialog, "CMD_New"));
-    QTest::keyClicks(dialog.TXT_FileName, "myscript");
-    QVERIFY(dialog.grab().save(folder + "/load-new.png"));
-    QVERIFY(Click(&dialog, "CMD_Load"));
-    dialog.FILE_Box->SelectItem(1);
-    QVERIFY(dialog.grab().save(folder + "/load-load.png"));
-  }
 };
 
 QTEST_MAIN(TestLoadDialog)

@@ -727,40 +727,6 @@ class TestMainWindow : public QObject {
     QCOMPARE(main->isVisible(), stays);
     QCOMPARE(app_->Ending(), !stays);
   }
-
-  // ------------------------------------------------------------ picture
-
-  // With HALVORN_SHOT naming a folder, saves the main window with a filled
-  // document there.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    Model& m = *model_;
-    FillBuyRow(m, 1, "F1");
-    m.BuyScripts(1, 1) = m.WeaponCatalogue[12];
-    m.BuyScripts(1, 4) = m.WeaponCatalogue[3];
-    for (int c = 6; c <= 10; ++c) m.BuyScripts(1, c) = m.WeaponCatalogue[static_cast<std::size_t>(c + 12)];
-    m.BuyScripts(1, 3) = "2";
-    m.BuyCount = 1;
-    SetRow(m.RadioScripts, 1, {m.RadioCatalogue[4], "F2"});
-    m.RadioCount = 1;
-    SetRow(m.ChatScripts, 1, {"Going in!", "T", "Team"});
-    m.ChatCount = 1;
-    SetRow(m.SpecialScripts, 1, {m.SpecialCatalogue[2], "MOUSE3"});
-    m.SpecialCount = 1;
-    SetRow(m.CustomScripts, 1, {"Net graph", "N", "1", "net_graph 3"});
-    m.CustomCount = 1;
-    m.ScriptFileName = "Untitled.cfg";
-    app_->SetMainFileName(m.ScriptFileName);
-    m.RefreshList();
-    MainWindow* main = Main();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    QVERIFY(main->grab().save(folder + "/main-window.png"));
-    main->resize(900, 720);
-    QTRY_COMPARE(main->size(), QSize(900, 720));
-    QVERIFY(main->grab().save(folder + "/main-window-large.png"));
-  }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -276,20 +276,6 @@ class TestRadioEditor : public EditorTestCase {
     QCOMPARE(key, QString("N"));
     QCOMPARE(int(model_->RadioCount), 1);
   }
-
-  // ------------------------------------------------------------ picture
-
-  // With HALVORN_SHOT naming a folder, saves the editor with a message picked.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    RadioEditor editor(*app_);
-    Pick(editor.CMB_List, "Taking Fire, Need Assistance");
-    QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_F7));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    QVERIFY(editor.grab().save(folder + "/radio-editor.png"));
-  }
 };
 
 QTEST_MAIN(TestRadioEditor)

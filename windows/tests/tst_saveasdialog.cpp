@@ -326,20 +326,6 @@ class TestSaveAsDialog : public DialogTestCase {
     QCOMPARE(opened, QString("FRM_SaveAs"));
     QCOMPARE(p.Read("Untitled.cfg"), DocumentText(p.model));
   }
-
-  // With HALVORN_SHOT naming a folder, saves the dialog with a file list
-  // there.
-  void picture() {
-    const QString folder = qEnvironmentVariable("HALVORN_SHOT");
-    if (folder.isEmpty()) QSKIP("HALVORN_SHOT not set");
-    Program p;
-    for (const char* name : {"myscript.cfg", "awp.cfg", "Buy Scripts.cfg", "radio.cfg", "userconfig.cfg"})
-      p.Write(name, "x\r\n");
-    SaveAsDialog dialog(*p.app);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.grab().save(folder + "/saveas.png"));
-  }
 };
 
 QTEST_MAIN(TestSaveAsDialog)
