@@ -30,7 +30,7 @@ std::vector<ListRow> Model::ListRows() const {
   std::vector<ListRow> rows;
   for (const ScriptKind kind : kAllKinds) {
     for (int row = 1; row <= RowCount(kind); ++row) {
-      ListRow item{Key(kind, row), KindText(kind), {}};
+      ListRow item{Key(kind, row), KindText(kind), {}, kind, row};
       switch (kind) {
         case ScriptKind::Buy: item.details = BuyDetails(BuyScripts, row); break;
         case ScriptKind::Radio: item.details = CatalogueShortForm(RadioScripts(row, 1)); break;

@@ -140,11 +140,14 @@ extern const char* const kReplaceQuestion;  // "File already exists. Replace?"
 // folder stays empty (it names no folder), the root stays "/".
 std::string AsFolder(std::string folder);
 
-// One row of the main list.
+// One row of the main list: the texts of its three columns, and the script
+// it shows, so that a row picked in the list names its script itself.
 struct ListRow {
   std::string key;      // "Bind Key"
   std::string kind;     // "Script Type"
   std::string details;  // "Details"
+  ScriptKind scriptKind = ScriptKind::Buy;
+  int tableRow = 0;     // the row of scriptKind's table, from 1
   bool operator==(const ListRow&) const = default;
 };
 

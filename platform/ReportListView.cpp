@@ -11,7 +11,8 @@
 namespace halvorn::platform {
 namespace {
 
-constexpr int kRawText = Qt::UserRole;  // the cell text exactly as it was set
+constexpr int kRawText = Qt::UserRole;      // the cell text exactly as it was set
+constexpr int kRowData = Qt::UserRole + 1;  // of the first cell: what the row stands for
 
 // Line breaks and tabs would make a row taller or ragged; a cell shows them
 // as blanks and keeps the text itself untouched.
@@ -95,13 +96,14 @@ bool ReportListView::SetItemText(int position, int column, const QString& text) 
   return true;
 }
 
-void ReportListView::SetRows(const QList<QStringList>& rows) {
+void ReportListView::SetRows(const QList<QStringList>& rows, const QList<QVariant>& data) {
   Clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(rows.size());
   for (const QStringList& row : rows) {
     QTreeWidgetItem* item = NewRow(row.value(0));
     for (int c = 2; c <= kColumns && c <= row.size(); ++c) SetCell(item, c, row.at(c - 1));
+    if (items.size() < data.size()) item->setData(0, kRowData, data.at(items.size()));
     items.append(item);
   }
   view_->addTopLevelItems(items);
@@ -138,6 +140,11 @@ QString ReportListView::ItemText(int position, int column) const {
   if (column < 1 || column > kColumns || position < 1) return {};
   const QTreeWidgetItem* item = view_->topLevelItem(position - 1);
   return item ? item->data(column - 1, kRawText).toString() : QString();
+}
+
+QVariant ReportListView::RowData(int position) const {
+  const QTreeWidgetItem* item = position >= 1 ? view_->topLevelItem(position - 1) : nullptr;
+  return item ? item->data(0, kRowData) : QVariant();
 }
 
 void ReportListView::SetColumnWidthTwips(int column, int twips) {

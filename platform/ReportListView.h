@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 class QTreeWidget;
@@ -38,8 +39,9 @@ class ReportListView : public QWidget {
   // Sets a cell; false (and nothing changes) when the cell does not exist.
   bool SetItemText(int position, int column, const QString& text);
   // Clears the list and appends `rows` in order, each given by its column
-  // texts (missing columns stay empty, extra ones are ignored).
-  void SetRows(const QList<QStringList>& rows);
+  // texts (missing columns stay empty, extra ones are ignored). `data`, when
+  // given, is kept with the rows in the same order: what each row stands for.
+  void SetRows(const QList<QStringList>& rows, const QList<QVariant>& data = {});
 
   int Count() const;
   // The selected row, 0 when none.
@@ -49,6 +51,9 @@ class ReportListView : public QWidget {
   bool SelectRow(int position);
   // The text of a cell as it was set; empty when the cell does not exist.
   QString ItemText(int position, int column) const;
+  // What SetRows was given for a row; no value when it was given nothing or
+  // the row does not exist.
+  QVariant RowData(int position) const;
 
   // Column widths in twips (15 to the pixel).
   void SetColumnWidthTwips(int column, int twips);

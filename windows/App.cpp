@@ -69,7 +69,12 @@ QList<QStringList> MainListTexts(const std::vector<ListRow>& rows) {
   return texts;
 }
 
-void App::FillMainList(const std::vector<ListRow>& rows) { Main()->LST_All->SetRows(MainListTexts(rows)); }
+void App::FillMainList(const std::vector<ListRow>& rows) {
+  QList<QVariant> scripts;
+  scripts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const ListRow& row : rows) scripts.append(QVariant::fromValue(ListedScript{row.scriptKind, row.tableRow}));
+  Main()->LST_All->SetRows(MainListTexts(rows), scripts);
+}
 
 void App::ShowMessageBox(const std::string& text) {
   MsgBoxWindow box(*this);

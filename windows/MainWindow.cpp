@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QVariant>
 #include <algorithm>
 
 #include "App.h"
@@ -271,23 +272,14 @@ bool MainWindow::SelectedScript(ScriptKind& kind, int& row) const {
   if (LST_All->Count() == 0) return false;
   const int p = LST_All->SelectedPosition();
   if (p < 1) return false;
-  const QString K = LST_All->ItemText(p, 2);
-
-  bool known = false;
-  for (ScriptKind k : kAllKinds) {
-    if (K == QString::fromLatin1(KindText(k))) {
-      kind = k;
-      known = true;
-    }
-  }
-  if (!known) return false;
-
-  // The list holds each kind's rows together and in table order, so the
-  // selected row's place among the rows of its kind is its table row.
-  int n = 0;
-  for (int i = 1; i <= p; ++i)
-    if (LST_All->ItemText(i, 2) == K) ++n;
-  row = n;
+  // Each line carries the script it shows; a line without one, or one whose
+  // script is no longer in the document, stands for nothing.
+  const QVariant data = LST_All->RowData(p);
+  if (data.metaType() != QMetaType::fromType<ListedScript>()) return false;
+  const ListedScript script = data.value<ListedScript>();
+  if (script.row < 1 || script.row > model_.RowCount(script.kind)) return false;
+  kind = script.kind;
+  row = script.row;
   return true;
 }
 

@@ -26,6 +26,13 @@ namespace halvorn::windows {
 
 class App;
 
+// What a line of the main list stands for: a script's kind and its row in
+// that kind's table. The list keeps one with each line.
+struct ListedScript {
+  ScriptKind kind = ScriptKind::Buy;
+  int row = 0;
+};
+
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -79,8 +86,9 @@ class MainWindow : public QWidget {
 
  private:
   void Form_Activate();
-  // The kind and table row of the selected list row; false when the list
-  // is empty, nothing is selected or the row names no script.
+  // The kind and table row of the selected list line; false when the list
+  // is empty, nothing is selected or the line names no script of the
+  // document.
   bool SelectedScript(ScriptKind& kind, int& row) const;
   // Opens the editor of `kind` on its edit position.
   void ShowEditor(ScriptKind kind);
@@ -90,3 +98,5 @@ class MainWindow : public QWidget {
 };
 
 }  // namespace halvorn::windows
+
+Q_DECLARE_METATYPE(halvorn::windows::ListedScript)

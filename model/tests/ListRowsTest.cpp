@@ -11,6 +11,7 @@
 
 using halvorn::ListRow;
 using halvorn::Model;
+using halvorn::ScriptKind;
 using halvorn::test::FakeUi;
 using halvorn::test::SetRow;
 
@@ -34,7 +35,7 @@ TEST_P(BuyDetails, JoinedFromTheRow) {
   for (int c = 1; c <= 10; ++c) m.BuyScripts(1, c) = GetParam().row[c - 1];
   const auto rows = m.ListRows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], (ListRow{"B", "Buy Script", GetParam().details}));
+  EXPECT_EQ(rows[0], (ListRow{"B", "Buy Script", GetParam().details, ScriptKind::Buy, 1}));
 }
 
 const std::string kAk = "41-Light Rifle (AK47/Colt)";
@@ -93,12 +94,12 @@ TEST_F(ListRowsTest, KindsInOrderThenTableOrder) {
 
   m.RefreshList();
   const std::vector<ListRow> expected = {
-      {"F5", "Buy Script", "Light Rifle (AK47/Colt)"},
-      {",", "Buy Script", "FN M249 PARA (1 Extra Clip)"},
-      {"MOUSE3", "Radio Script", "She's Gonna Blow!"},
-      {"H", "Chat Script", "Say To Team: 'gl hf'"},
-      {"SPACE", "Specialty Script", "Crouch Jump Script"},
-      {"K", "Custom Script", "Script Name: Spam"},
+      {"F5", "Buy Script", "Light Rifle (AK47/Colt)", ScriptKind::Buy, 1},
+      {",", "Buy Script", "FN M249 PARA (1 Extra Clip)", ScriptKind::Buy, 2},
+      {"MOUSE3", "Radio Script", "She's Gonna Blow!", ScriptKind::Radio, 1},
+      {"H", "Chat Script", "Say To Team: 'gl hf'", ScriptKind::Chat, 1},
+      {"SPACE", "Specialty Script", "Crouch Jump Script", ScriptKind::Specialty, 1},
+      {"K", "Custom Script", "Script Name: Spam", ScriptKind::Custom, 1},
   };
   EXPECT_EQ(ui.list, expected);
   EXPECT_EQ(m.ListRows(), expected);
@@ -113,7 +114,7 @@ TEST_F(ListRowsTest, RefreshingReplacesTheWholeList) {
   m.ChatCount = 1;
   m.RefreshList();
   EXPECT_EQ(ui.listFills, 2);
-  EXPECT_EQ(ui.list, (std::vector<ListRow>{{"", "Chat Script", "Say To All: ''"}}));
+  EXPECT_EQ(ui.list, (std::vector<ListRow>{{"", "Chat Script", "Say To All: ''", ScriptKind::Chat, 1}}));
 }
 
 // ---- message and prompt ----

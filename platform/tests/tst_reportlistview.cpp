@@ -100,6 +100,24 @@ class TestReportListView : public QObject {
     QCOMPARE(Column(list, 3), QStringList({"AK", "", ""}));
   }
 
+  void eachRowKeepsTheDataItWasGiven() {
+    ReportListView list;
+    list.SetRows({{"A"}, {"B"}, {"C"}}, {QVariant(10), QVariant(20)});
+    QCOMPARE(list.RowData(1), QVariant(10));
+    QCOMPARE(list.RowData(2), QVariant(20));
+    QVERIFY(!list.RowData(3).isValid());  // given nothing
+    QVERIFY(!list.RowData(0).isValid());
+    QVERIFY(!list.RowData(4).isValid());
+    // A refill replaces the data with the rows; a row appended alone has none.
+    list.SetRows({{"D"}}, {QVariant(30)});
+    QCOMPARE(list.RowData(1), QVariant(30));
+    QVERIFY(!list.RowData(2).isValid());
+    list.AddRow("E");
+    QVERIFY(!list.RowData(2).isValid());
+    list.SetItemText(1, 2, "changed");
+    QCOMPARE(list.RowData(1), QVariant(30));
+  }
+
   void anEmptyListHasNoSelection() {
     ReportListView list;
     QCOMPARE(list.SelectedPosition(), 0);

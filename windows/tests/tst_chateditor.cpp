@@ -196,7 +196,7 @@ class TestChatEditor : public EditorTestCase {
     QCOMPARE(model_->ChatScripts(1, 2), std::string(","));
     QCOMPARE(model_->ChatScripts(1, 3), heard.toStdString());
     QCOMPARE(ui_.listFills, 1);
-    QCOMPARE(ui_.list, (std::vector<ListRow>{{",", "Chat Script", details.toStdString()}}));
+    QCOMPARE(ui_.list, (std::vector<ListRow>{{",", "Chat Script", details.toStdString(), ScriptKind::Chat, 1}}));
     QCOMPARE(editor.result(), int(QDialog::Accepted));
   }
 

@@ -208,7 +208,7 @@ class TestCustomEditor : public EditorTestCase {
     QCOMPARE(model_->CustomScripts(1, 1), std::string("First"));
     QCOMPARE(ui_.listFills, 1);
     QCOMPARE(ui_.list.size(), std::size_t(2));
-    QCOMPARE(ui_.list[1], (ListRow{"J", "Custom Script", "Script Name: Jump Throw"}));
+    QCOMPARE(ui_.list[1], (ListRow{"J", "Custom Script", "Script Name: Jump Throw", ScriptKind::Custom, 2}));
     QCOMPARE(editor.result(), int(QDialog::Accepted));
   }
 

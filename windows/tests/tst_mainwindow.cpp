@@ -466,6 +466,58 @@ class TestMainWindow : public QObject {
     QCOMPARE(Main()->LST_All->Count(), 1);
   }
 
+  // Each line of the list names its own script, so Edit and Trash act on the
+  // script the line shows, whatever order the lines stand in.
+  void editAndTrashActOnTheScriptOfTheSelectedLine() {
+    Model& m = *model_;
+    FillBuyRow(m, 1, "B");
+    FillBuyRow(m, 2, "C");
+    m.BuyCount = 2;
+    for (int r = 1; r <= 3; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('D' + r))});
+    m.RadioCount = 3;
+    std::vector<ListRow> rows = m.ListRows();
+    std::reverse(rows.begin(), rows.end());
+    app_->FillMainList(rows);
+    QCOMPARE(Main()->LST_All->ItemText(1, 1), QString("G"));
+
+    const QStringList kinds = {"Buy", "Radio", "Chat", "Specialty", "Custom"};
+    for (int line = 1; line <= static_cast<int>(rows.size()); ++line) {
+      const ListRow& shown = rows[static_cast<std::size_t>(line - 1)];
+      QVERIFY(Main()->LST_All->SelectRow(line));
+      int seen = 0;
+      const QString opened =
+          OpenAndCancel(shown.scriptKind, [&] { QVERIFY(Click(Main(), "CMD_Edit")); }, &seen);
+      QCOMPARE(opened, EditorOf(kinds[static_cast<int>(shown.scriptKind)]));
+      QCOMPARE(seen, shown.tableRow);
+    }
+
+    // Line 2 shows the second radio script ("F").
+    QVERIFY(Main()->LST_All->SelectRow(2));
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(int(m.RadioCount), 2);
+    QCOMPARE(m.RadioScripts(1, 2), std::string("E"));
+    QCOMPARE(m.RadioScripts(2, 2), std::string("G"));
+    QCOMPARE(int(m.BuyCount), 2);
+  }
+
+  // A line that names no script of the document (a list left from before
+  // the document shrank) makes Edit and Trash do nothing.
+  void aLineOfAScriptNoLongerThereIsLeftAlone() {
+    Model& m = *model_;
+    FillBuyRow(m, 1, "A");
+    FillBuyRow(m, 2, "B");
+    m.BuyCount = 2;
+    m.RefreshList();
+    m.BuyCount = 1;
+    m.BuyEditIndex = 0;
+    QVERIFY(Main()->LST_All->SelectRow(2));
+    QCOMPARE(OpenAndCancel(ScriptKind::Buy, [&] { QVERIFY(Click(Main(), "CMD_Edit")); }), QString());
+    QVERIFY(Click(Main(), "CMD_Trash"));
+    QCOMPARE(int(m.BuyCount), 1);
+    QCOMPARE(int(m.BuyEditIndex), 0);
+    QCOMPARE(m.BuyScripts(1, 2), std::string("A"));
+  }
+
   void addButtonsSetTheEditPositionPastTheCount_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("kind");

@@ -137,7 +137,7 @@ class TestRadioEditor : public EditorTestCase {
     QCOMPARE(model_->RadioScripts(1, 1), std::string("11-Cover Me"));
     QCOMPARE(model_->RadioScripts(1, 2), std::string("F5"));
     QCOMPARE(ui_.listFills, 1);
-    QCOMPARE(ui_.list, (std::vector<ListRow>{{"F5", "Radio Script", "Cover Me"}}));
+    QCOMPARE(ui_.list, (std::vector<ListRow>{{"F5", "Radio Script", "Cover Me", ScriptKind::Radio, 1}}));
     QCOMPARE(editor.result(), int(QDialog::Accepted));
   }
 

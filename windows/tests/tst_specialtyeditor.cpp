@@ -177,7 +177,7 @@ class TestSpecialtyEditor : public EditorTestCase {
     QCOMPARE(model_->SpecialScripts(1, 1), std::string("Walk Toggle Script"));
     QCOMPARE(ui_.listFills, 1);
     QCOMPARE(ui_.list.size(), std::size_t(2));
-    QCOMPARE(ui_.list[1], (ListRow{"Q", "Specialty Script", "Quick-Change Weapon Script (Knife)"}));
+    QCOMPARE(ui_.list[1], (ListRow{"Q", "Specialty Script", "Quick-Change Weapon Script (Knife)", ScriptKind::Specialty, 2}));
     QCOMPARE(editor.result(), int(QDialog::Accepted));
   }
 
