@@ -132,11 +132,11 @@ void GameFolderDialog::CMD_Continue_Click() {
 
 void GameFolderDialog::Accept(const std::string& folderLine, bool withoutConfig) {
   Model& model = app().model();
+  // Without config.cfg there are no bindings to include.
+  if (withoutConfig) model.IncludeConfigBinds = 0;
   if (!model.WriteSettingsFile(folderLine, model.IncludeConfigBinds)) model.ShowMessage(kSettingsMessage);
   model.CstrikePath = AsFolder(folderLine);
   model.ReadConfigBinds();
-  // Without config.cfg there are no bindings to include; the box's own
-  // handler stores the "0".
   if (withoutConfig) app().Main()->CHK_Config->setChecked(false);
   accept();
 }

@@ -36,6 +36,9 @@ namespace {
 constexpr const char* kNoConfigMessage =
     "'Config.cfg' was not found in the current load/save directory.\r\n\r\n"
     "Use the 'CONFIG' button on the main screen to locate the proper directory.";
+constexpr const char* kChoiceNotStoredMessage =
+    "Unable to save your settings: the file 'settings/settings.kt' in the program folder could not be "
+    "written.\r\n\r\nThe 'Include Binds From' choice holds until Halvorn is closed.";
 
 // The design widths of the list's columns, in twips.
 constexpr int kKeyColumnWidth = 800;
@@ -146,9 +149,9 @@ MainWindow::MainWindow(App& app, QWidget* parent)
   connect(CMD_Minimize, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Minimize_Click);
   connect(CMD_Maximize, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Maximize_Click);
   connect(CMD_Quit, &xp::XpTopButtons::Click, this, &MainWindow::CMD_Quit_Click);
-  // Every change of the box's value, by the user or by the program, runs its
-  // handler.
-  connect(CHK_Config, &QCheckBox::toggled, this, [this] { CHK_Config_Click(); });
+  // Only the user's own change runs the handler; the program setting the box
+  // (at start-up, or the game-folder dialog clearing it) stores nothing.
+  connect(CHK_Config, &QCheckBox::clicked, this, [this] { CHK_Config_Click(); });
 
   CentreOnScreen(this);
   Form_Resize();
@@ -158,8 +161,7 @@ MainWindow::MainWindow(App& app, QWidget* parent)
 
 void MainWindow::Form_Load() {
   if (model_.ConfigBindCount() == 0) model_.IncludeConfigBinds = 0;
-  // Ticking runs the box's handler, which stores the choice again; leaving
-  // the box unticked runs nothing.
+  // The box shows the stored choice; nothing is written back.
   CHK_Config->setChecked(model_.IncludeConfigBinds != 0);
 }
 
@@ -306,14 +308,12 @@ void MainWindow::CMD_Trash_Click() {
 void MainWindow::CHK_Config_Click() {
   if (CHK_Config->isChecked() && model_.ConfigBindCount() == 0) {
     model_.ShowMessage(kNoConfigMessage);
-    // Unticking runs this handler once more, for the unticked box.
     CHK_Config->setChecked(false);
   }
   const int16_t value = CHK_Config->isChecked() ? 1 : 0;
-  // A settings file that cannot be written is not reported; the choice still
-  // holds for this run.
-  model_.WriteSettingsFile(model_.CstrikePath, value);
   model_.IncludeConfigBinds = value;
+  // The choice holds for this run even when it cannot be stored.
+  if (!model_.WriteSettingsFile(model_.CstrikePath, value)) model_.ShowMessage(kChoiceNotStoredMessage);
 }
 
 void MainWindow::CMD_Find_Click() { app_.ShowGameFolderDialog(); }

@@ -243,8 +243,8 @@ void TestGameFolder::yesUnticksIncludeBinds() {
   QCOMPARE(f.model.IncludeConfigBinds, int16_t(0));
   QCOMPARE(f.model.ConfigBindCount(), 0);
   QCOMPARE(f.model.CstrikePath, platform::PathFromQString(scripts) + "/");
-  // The box's own handler stored the "0", with the game folder as it is used.
-  QCOMPARE(f.SettingsFile(), scripts.toUtf8() + "/\r\n0\r\n");
+  // Stored once, with the "0".
+  QCOMPARE(f.SettingsFile(), scripts.toUtf8() + "\r\n0\r\n");
 }
 
 void TestGameFolder::yesWithTheBoxUntickedStoresTheChoice() {

@@ -291,9 +291,9 @@ class TestMainRoad : public DialogTestCase {
     QCOMPARE(gameFile("config.cfg"), kConfig + "\r\nexec autoexec.cfg\r\n");
     QCOMPARE(gameFile("autoexec.cfg"), kAutoexec + "\r\nexec myscript.cfg\r\n");
     QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
-    // Only the main window's load wrote the settings (the include choice is on),
-    // and the next start reads them back to the same folder.
-    QCOMPARE(f.SettingsFile(), StartupFolders::FolderLine(game) + "/\r\n1\r\n");
+    // Nothing rewrote the settings, and the next start reads them back to the
+    // same folder.
+    QCOMPARE(f.SettingsFile(), StartupFolders::FolderLine(game) + "\r\n1\r\n");
     Model next;
     next.ProgramFolder = f.model.ProgramFolder;
     next.LoadSettings();

@@ -615,11 +615,11 @@ class TestMainWindow : public QObject {
     QVERIFY(!QFile::exists(SettingsPath()));
   }
 
-  void loadingWithTheChoiceOnAndBindingsTicksAndStores() {
+  void loadingWithTheChoiceOnAndBindingsTicksWithoutWriting() {
     model_->IncludeConfigBinds = 1;
     QVERIFY(Main()->CHK_Config->isChecked());
     QCOMPARE(int(model_->IncludeConfigBinds), 1);
-    QCOMPARE(ReadFile(SettingsPath()), QByteArray(GameFolder().c_str()) + "\r\n1\r\n");
+    QVERIFY(!QFile::exists(SettingsPath()));
   }
 
   void loadingWithTheChoiceOffWritesNothing() {
@@ -628,16 +628,40 @@ class TestMainWindow : public QObject {
     QVERIFY(!QFile::exists(SettingsPath()));
   }
 
-  void aSettingsFileThatCannotBeWrittenIsNotReported() {
+  void aSettingsFileThatCannotBeWrittenIsReportedOnce_data() {
+    QTest::addColumn<int>("binds");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("ticked");
+    const QString noConfig = "'Config.cfg' was not found in the current load/save directory.\n\n"
+                             "Use the 'CONFIG' button on the main screen to locate the proper directory.";
+    const QString notStored = "Unable to save your settings: the file 'settings/settings.kt' in the program folder "
+                              "could not be written.\n\nThe 'Include Binds From' choice holds until Halvorn is "
+                              "closed.";
+    QTest::newRow("ticked with bindings") << 2 << QStringList{notStored} << true;
+    QTest::newRow("ticked without bindings, so unticked") << 0 << QStringList{noConfig, notStored} << false;
+  }
+
+  void aSettingsFileThatCannotBeWrittenIsReportedOnce() {
+    QFETCH(int, binds);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, ticked);
+    MakeModel(binds);
     // A file where the settings folder should be.
     QDir(program_->path()).rmdir("settings");
     WriteFile(program_->path() + "/settings", "not a folder");
-    OnNextModal([](QWidget* dlg) { CloseByWindowSystem(dlg); });
+    QStringList shown;
+    for (int i = 0; i < messages.size() + 1; ++i) {
+      OnNextModal([&](QWidget* dlg) {
+        shown << dlg->findChild<QLabel*>("LBL_Msg")->text();
+        Click(dlg, "CMD_Continue");
+      });
+    }
     QVERIFY(Click(Main(), "CHK_Config"));
-    QCOMPARE(PendingModalActions(), 1);
+    QCOMPARE(PendingModalActions(), 1);  // one action more than windows opened
     ClearModalActions();
-    QVERIFY(Main()->CHK_Config->isChecked());
-    QCOMPARE(int(model_->IncludeConfigBinds), 1);
+    QCOMPARE(shown, messages);
+    QCOMPARE(Main()->CHK_Config->isChecked(), ticked);
+    QCOMPARE(int(model_->IncludeConfigBinds), ticked ? 1 : 0);
     QCOMPARE(ReadFile(program_->path() + "/settings"), QByteArray("not a folder"));
   }
 
