@@ -178,6 +178,131 @@ std::size_t ExpectedFileSize(const Model& m) {
   return size;
 }
 
+// Writes the document section by section, each kind's rows the way the
+// script reader takes them back, one function per section on both sides.
+class Writer {
+ public:
+  // The model is not changed, apart from its SpecialtyLines, which the
+  // specialty section fills row by row.
+  Writer(Model& model, FileText& out) : m_(model), out_(out) {}
+
+  void WriteAll() {
+    out_ << "// Product of Halvorn V" << m_.ProgramVersion << " (2003)" << kEnd;
+    out_ << "// Created by the Halvorn team (halvorn@example.org)" << kEnd;
+    out_ << "// Homepage: http://halvorn.example.org/" << kEnd;
+    out_ << kEnd;
+    WriteBuy();
+    WriteRadio();
+    WriteChat();
+    WriteSpecialty();
+    WriteCustom();
+  }
+
+ private:
+  // A section's header: its title and the count as three digits; gives the
+  // count. Each section writes its rows after it and ends with an empty line.
+  int SectionHeader(std::string_view title, ScriptKind kind) {
+    const int rows = m_.RowCount(kind);
+    out_ << title << Three{rows} << kEnd;
+    return rows;
+  }
+
+  // bind "<key>" "<target><nnn>"
+  void BindLine(const std::string& key, std::string_view target, int number) {
+    out_ << "bind \"" << FileKey{key} << "\" \"" << target << Three{number} << "\"" << kEnd;
+  }
+
+  // A weapon of a buy row, when it has one: the weapon, the menus closed,
+  // then `ammo` once per extra clip.
+  void WeaponWithClips(const std::string& weapon, const std::string& clips, std::string_view ammo) {
+    if (weapon.empty()) return;
+    out_ << "gun" << Cell{CatalogueCode(weapon)} << "; mcl; mcl; mcl; ";
+    for (int i = ExtraClips(clips); i > 0; --i) out_ << ammo;
+  }
+
+  // The fixed aliases, then per row the items it buys and mcl to close the
+  // menus.
+  void WriteBuy() {
+    const auto& t = m_.BuyScripts;
+    const int rows = SectionHeader("// Buy Scripts -", ScriptKind::Buy);
+    for (const auto& alias : kFixedBuyAliases) out_ << "alias " << alias[0] << " \"" << alias[1] << "\"" << kEnd;
+    for (int r = 1; r <= rows; ++r) {
+      out_ << "alias buy" << Three{r} << " \"";
+      WeaponWithClips(t(r, 1), t(r, 3), "ammo1; ");
+      WeaponWithClips(t(r, 4), t(r, 5), "ammo2; ");
+      for (int c = 6; c <= 10; ++c) {
+        if (!t(r, c).empty()) out_ << "gun" << Cell{CatalogueCode(t(r, c))} << "; ";
+      }
+      out_ << "mcl; mcl; mcl\"" << kEnd;
+      BindLine(t(r, 2), "buy", r);
+    }
+    out_ << kEnd;
+  }
+
+  // The first code digit opens the radio menu, the second picks the message.
+  void WriteRadio() {
+    const auto& t = m_.RadioScripts;
+    const int rows = SectionHeader("// Radio Scripts -", ScriptKind::Radio);
+    for (int r = 1; r <= rows; ++r) {
+      const std::string code = CatalogueCode(t(r, 1));
+      const std::string_view menu = std::string_view(code).substr(0, 1);
+      const std::string_view item = code.size() > 1 ? std::string_view(code).substr(1, 1) : std::string_view();
+      out_ << "alias radio" << Three{r} << " \"radio" << Cell{menu} << "; menuselect " << Cell{item} << "; mcl\""
+           << kEnd;
+      BindLine(t(r, 2), "radio", r);
+    }
+    out_ << kEnd;
+  }
+
+  void WriteChat() {
+    const auto& t = m_.ChatScripts;
+    const int rows = SectionHeader("// Chat Scripts -", ScriptKind::Chat);
+    for (int r = 1; r <= rows; ++r) {
+      out_ << "alias chat" << Three{r} << " \"" << (t(r, 3) == "Team" ? "say_team " : "say ") << Said{t(r, 1)}
+           << "\"" << kEnd;
+      BindLine(t(r, 2), "chat", r);
+    }
+    out_ << kEnd;
+  }
+
+  // The specialty's fixed alias lines, then the bind line to its number.
+  void WriteSpecialty() {
+    const auto& t = m_.SpecialScripts;
+    const int rows = SectionHeader("// Specialty Scripts -", ScriptKind::Specialty);
+    for (int r = 1; r <= rows; ++r) {
+      int16_t number = static_cast<int16_t>(m_.SpecialtyNumber(t(r, 1)));
+      if (number == 0) number = kFirstUnusedSpecialty;
+      // Start each row afresh, so a row without lines of its own never
+      // repeats the lines of the row before it.
+      int16_t lineCount = 0;
+      bool holdPair = false;
+      m_.BuildSpecialtyLines(number, lineCount, holdPair);
+      for (int i = 1; i <= lineCount; ++i)
+        out_ << TildesAsQuotes{m_.SpecialtyLines[static_cast<std::size_t>(i)]} << kEnd;
+      BindLine(t(r, 2), holdPair ? "+special" : "special", number);
+    }
+    out_ << kEnd;
+  }
+
+  // A comment with the name and the line count, the user's lines, and the
+  // bind line. The lines themselves are the script; no alias of the bind
+  // target is written.
+  void WriteCustom() {
+    const auto& t = m_.CustomScripts;
+    const int rows = SectionHeader("// Custom Scripts -", ScriptKind::Custom);
+    for (int r = 1; r <= rows; ++r) {
+      const int lines = m_.CustomTableLines(r);
+      out_ << "// " << Cell{t(r, 1)} << " -" << Three{lines} << kEnd;
+      for (int i = 1; i <= lines; ++i) out_ << Cell{t(r, 3 + i)} << kEnd;
+      BindLine(t(r, 2), "custom", r);
+    }
+    out_ << kEnd;
+  }
+
+  Model& m_;
+  FileText& out_;
+};
+
 }  // namespace
 
 int ExtraClips(const std::string& cell) {
@@ -193,86 +318,7 @@ int ExtraClips(const std::string& cell) {
 
 std::string Model::ScriptFileText() {
   FileText out(ExpectedFileSize(*this));
-  out << "// Product of Halvorn V" << ProgramVersion << " (2003)" << kEnd;
-  out << "// Created by the Halvorn team (halvorn@example.org)" << kEnd;
-  out << "// Homepage: http://halvorn.example.org/" << kEnd;
-  out << kEnd;
-
-  // Buy: the fixed aliases, then per row the items it buys and mcl to close
-  // the menus.
-  const int buyRows = RowCount(ScriptKind::Buy);
-  out << "// Buy Scripts -" << Three{buyRows} << kEnd;
-  for (const auto& alias : kFixedBuyAliases) out << "alias " << alias[0] << " \"" << alias[1] << "\"" << kEnd;
-  for (int r = 1; r <= buyRows; ++r) {
-    out << "alias buy" << Three{r} << " \"";
-    if (!BuyScripts(r, 1).empty()) {
-      out << "gun" << Cell{CatalogueCode(BuyScripts(r, 1))} << "; mcl; mcl; mcl; ";
-      for (int i = ExtraClips(BuyScripts(r, 3)); i > 0; --i) out << "ammo1; ";
-    }
-    if (!BuyScripts(r, 4).empty()) {
-      out << "gun" << Cell{CatalogueCode(BuyScripts(r, 4))} << "; mcl; mcl; mcl; ";
-      for (int i = ExtraClips(BuyScripts(r, 5)); i > 0; --i) out << "ammo2; ";
-    }
-    for (int c = 6; c <= 10; ++c) {
-      if (!BuyScripts(r, c).empty()) out << "gun" << Cell{CatalogueCode(BuyScripts(r, c))} << "; ";
-    }
-    out << "mcl; mcl; mcl\"" << kEnd;
-    out << "bind \"" << FileKey{BuyScripts(r, 2)} << "\" \"buy" << Three{r} << "\"" << kEnd;
-  }
-  out << kEnd;
-
-  // Radio: the first code digit opens the radio menu, the second picks the
-  // message.
-  const int radioRows = RowCount(ScriptKind::Radio);
-  out << "// Radio Scripts -" << Three{radioRows} << kEnd;
-  for (int r = 1; r <= radioRows; ++r) {
-    const std::string code = CatalogueCode(RadioScripts(r, 1));
-    const std::string_view menu = std::string_view(code).substr(0, 1);
-    const std::string_view item = code.size() > 1 ? std::string_view(code).substr(1, 1) : std::string_view();
-    out << "alias radio" << Three{r} << " \"radio" << Cell{menu} << "; menuselect " << Cell{item} << "; mcl\"" << kEnd;
-    out << "bind \"" << FileKey{RadioScripts(r, 2)} << "\" \"radio" << Three{r} << "\"" << kEnd;
-  }
-  out << kEnd;
-
-  const int chatRows = RowCount(ScriptKind::Chat);
-  out << "// Chat Scripts -" << Three{chatRows} << kEnd;
-  for (int r = 1; r <= chatRows; ++r) {
-    out << "alias chat" << Three{r} << " \"" << (ChatScripts(r, 3) == "Team" ? "say_team " : "say ")
-        << Said{ChatScripts(r, 1)} << "\"" << kEnd;
-    out << "bind \"" << FileKey{ChatScripts(r, 2)} << "\" \"chat" << Three{r} << "\"" << kEnd;
-  }
-  out << kEnd;
-
-  const int specialRows = RowCount(ScriptKind::Specialty);
-  out << "// Specialty Scripts -" << Three{specialRows} << kEnd;
-  for (int r = 1; r <= specialRows; ++r) {
-    int16_t number = static_cast<int16_t>(SpecialtyNumber(SpecialScripts(r, 1)));
-    if (number == 0) number = kFirstUnusedSpecialty;
-    // Start each row afresh, so a row without lines of its own never
-    // repeats the lines of the row before it.
-    int16_t lineCount = 0;
-    bool holdPair = false;
-    BuildSpecialtyLines(number, lineCount, holdPair);
-    for (int i = 1; i <= lineCount; ++i)
-      out << TildesAsQuotes{SpecialtyLines[static_cast<std::size_t>(i)]} << kEnd;
-    out << "bind \"" << FileKey{SpecialScripts(r, 2)} << "\" \"" << (holdPair ? "+special" : "special")
-        << Three{number} << "\"" << kEnd;
-  }
-  out << kEnd;
-
-  // Custom: a comment with the name and the line count, the user's lines,
-  // and the bind line. The lines themselves are the script; no alias of the
-  // bind target is written.
-  const int customRows = RowCount(ScriptKind::Custom);
-  out << "// Custom Scripts -" << Three{customRows} << kEnd;
-  for (int r = 1; r <= customRows; ++r) {
-    const int lines = CustomTableLines(r);
-    out << "// " << Cell{CustomScripts(r, 1)} << " -" << Three{lines} << kEnd;
-    for (int i = 1; i <= lines; ++i) out << Cell{CustomScripts(r, 3 + i)} << kEnd;
-    out << "bind \"" << FileKey{CustomScripts(r, 2)} << "\" \"custom" << Three{r} << "\"" << kEnd;
-  }
-  out << kEnd;
-
+  Writer(*this, out).WriteAll();
   return out.Take();
 }
 
