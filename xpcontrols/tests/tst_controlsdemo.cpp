@@ -1,9 +1,6 @@
 // The help button, check boxes, radio buttons and group frames together on a
-// dialog's light panel. With HALVORN_SHOT naming a file, the test also saves
-// a picture of the window there.
-#include <QGuiApplication>
+// dialog's light panel.
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
 
 #include "ControlsDemo.h"
@@ -66,29 +63,12 @@ class TestControlsDemo : public QObject {
     for (const auto* r : demo.Radios() + demo.FramedRadios())
       QVERIFY2(r->CaptionLabel()->geometry().right() < r->width(), qPrintable(r->Caption()));
 
-    const QString shot = qEnvironmentVariable("HALVORN_SHOT");
-    if (!shot.isEmpty()) SaveShot(demo, shot);
-
     // One group for the whole window, frames and all.
     XpRadioButton* none = demo.FramedRadios()[1];
     Press(none, {4, 4});
     Release(none, {4, 4});
     QCOMPARE(RadioIndexes(demo.Radios()), QList<int>({0, 0, 0, 0, 3, 3}));
     QCOMPARE(RadioIndexes(demo.FramedRadios()), QList<int>({0, 4, 3}));
-  }
-
- private:
-  static void SaveShot(QWidget& demo, const QString& file) {
-    demo.raise();
-    demo.activateWindow();
-    QTest::qWait(300);
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-      image = demo.screen()->grabWindow(0, demo.x(), demo.y(), demo.width(), demo.height()).toImage();
-    } else {
-      image = demo.grab().toImage();
-    }
-    QVERIFY(image.save(file));
   }
 };
 

@@ -1,9 +1,5 @@
 // The demo window: the frame and the buttons together, where a window of the
-// program puts them. With HALVORN_SHOT naming a file, the test also saves a
-// picture of the window on its screen there.
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
+// program puts them.
 #include <QTest>
 
 #include "DemoWindow.h"
@@ -67,41 +63,6 @@ class TestDemoWindow : public QObject {
     QVERIFY(!demo.mask().contains(QPoint(509, 0)));
     QVERIFY(demo.mask().contains(QPoint(409, 0)));
     demo.resize(410, 332);
-
-    const QString shot = qEnvironmentVariable("HALVORN_SHOT");
-    if (shot.isEmpty()) return;
-    SaveShot(demo, shot);
-    // And the look of a window that is not the active one.
-    demo.Frame()->ShowInactiveFrame();
-    demo.Frame()->Redraw();
-    QString inactive = shot;
-    inactive.insert(inactive.lastIndexOf('.') < 0 ? inactive.size() : inactive.lastIndexOf('.'), "-inactive");
-    SaveShot(demo, inactive);
-  }
-
- private:
-  // What the screen shows around the window: the window over a plain desktop,
-  // its corners cut where its shape leaves them out.
-  static void SaveShot(QWidget& demo, const QString& file) {
-    QWidget desktop(nullptr, Qt::FramelessWindowHint);
-    desktop.setAttribute(Qt::WA_ShowWithoutActivating);
-    desktop.setStyleSheet(QStringLiteral("background: rgb(58, 110, 165)"));
-    desktop.setGeometry(demo.geometry().adjusted(-24, -24, 24, 24));
-    desktop.show();
-    demo.raise();
-    demo.activateWindow();
-    QTest::qWait(500);
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-      image = demo.screen()->grabWindow(0, desktop.x(), desktop.y(), desktop.width(), desktop.height()).toImage();
-    } else {
-      image = QImage(desktop.size(), QImage::Format_RGB32);
-      image.fill(QColor(58, 110, 165));
-      QPainter p(&image);
-      p.setClipRegion(demo.mask().translated(24, 24));
-      p.drawPixmap(24, 24, demo.grab());
-    }
-    QVERIFY(image.save(file));
   }
 };
 
