@@ -1,8 +1,18 @@
 #pragma once
 // What the fuzz targets share: a folder of their own for the files they hand
-// to the program, a stop that names the broken promise, and the field rules
-// of the program's text files written out the plain way, one character at a
-// time, to hold the program's reader against.
+// to the program, a stop that names the broken promise, the field rules of
+// the program's text files written out the plain way, one character at a
+// time, to hold the program's reader against, and the comparing of
+// documents.
+//
+// A target makes its models once per run: a model holds some 11,700 cells,
+// and making one for every input would cost more than the input's work.
+// Before each input it puts back what the last one can have changed.
+//
+// The functions declared here without a body are the targets' own checking
+// work, not the program's: FuzzSupport.cpp is built without the fuzzer's
+// coverage (AddressSanitizer still watches it), so the fuzzer neither spends
+// its time on them nor steers its inputs by them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Model.h"
 #include "TempDir.h"
 
 namespace halvorn::fuzz {
@@ -37,33 +48,13 @@ inline void Require(bool holds, const char* promise) {
 // runs to the next double quote (a comma or line end right after it goes
 // with it), any other field to the next comma or line end (which goes with
 // it); CR LF, a lone CR and a lone LF each end a line.
-inline std::vector<std::string> PlainFields(std::string_view text) {
-  std::vector<std::string> fields;
-  std::size_t pos = 0;
-  const auto atLineEnd = [&] { return pos < text.size() && (text[pos] == '\r' || text[pos] == '\n'); };
-  const auto skipLineEnd = [&] {
-    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-    ++pos;
-  };
-  while (pos < text.size()) {
-    std::string field;
-    if (text[pos] == '"') {
-      for (++pos; pos < text.size() && text[pos] != '"'; ++pos) field += text[pos];
-      if (pos < text.size()) {
-        ++pos;
-        if (pos < text.size() && text[pos] == ',') ++pos;
-        else if (atLineEnd()) skipLineEnd();
-      }
-    } else {
-      for (; pos < text.size() && text[pos] != ',' && !atLineEnd(); ++pos) field += text[pos];
-      if (pos < text.size()) {
-        if (text[pos] == ',') ++pos;
-        else skipLineEnd();
-      }
-    }
-    fields.push_back(field);
-  }
-  return fields;
-}
+std::vector<std::string> PlainFields(std::string_view text);
+
+// The keys a config.cfg of these bytes binds as the game's console reads
+// it, read the plain way: line by line, character by character.
+std::vector<std::string> PlainBindKeys(std::string_view text);
+
+// True when the two documents hold the same counts, edit positions and cells.
+bool SameDocument(const ScriptDocument& a, const ScriptDocument& b);
 
 }  // namespace halvorn::fuzz

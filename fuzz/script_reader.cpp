@@ -16,18 +16,54 @@ namespace {
 
 using namespace halvorn;
 
-// A model as after start-up, its game folder the fuzz folder.
-void StartUp(Model& m, test::FakeUi& ui) {
-  test::StartUp(m);
-  m.CstrikePath = fuzz::Folder().Path();
-  m.ui = &ui;
-}
-
 // A document as a fresh model holds it.
 const ScriptDocument& Fresh() {
   static const ScriptDocument fresh;
   return fresh;
 }
+
+// A model as after start-up, its game folder the fuzz folder, made once for
+// the run.
+struct Program {
+  Program() {
+    test::StartUp(model);
+    model.CstrikePath = fuzz::Folder().Path();
+    model.ui = &ui;
+  }
+
+  // Puts back what an input changed: the file name, what the windows were
+  // told, and after a load that took the file, the document, its unsaved
+  // state and the specialty lines that writing it filled. A load fills the rows up to the
+  // counts it reads and no row above them; the check makes sure of that, so
+  // nothing of one input reaches the next. (A failed load changes nothing,
+  // which the target checks on its own.)
+  void Reset(bool loaded) {
+    model.ScriptFileName.clear();
+    ui = test::FakeUi{};
+    if (!loaded) return;
+    for (const ScriptKind kind : kAllKinds) {
+      for (int r = 1; r <= model.RowCount(kind); ++r) ClearRow(kind, r);
+      model.Count(kind) = 0;
+      model.EditIndex(kind) = 0;
+    }
+    model.SpecialtyLines = {};
+    model.DocumentChanged = false;
+    fuzz::Require(fuzz::SameDocument(model, Fresh()), "a load changes no row above the counts it reads");
+  }
+
+  void ClearRow(ScriptKind kind, int row) {
+    switch (kind) {
+      case ScriptKind::Buy: model.BuyScripts.ClearRow(row); break;
+      case ScriptKind::Radio: model.RadioScripts.ClearRow(row); break;
+      case ScriptKind::Chat: model.ChatScripts.ClearRow(row); break;
+      case ScriptKind::Specialty: model.SpecialScripts.ClearRow(row); break;
+      case ScriptKind::Custom: model.CustomScripts.ClearRow(row); break;
+    }
+  }
+
+  test::FakeUi ui;
+  Model model;
+};
 
 // Turns a document into what its script file holds of it: a weapon's extra
 // clips are written only with the weapon, and at most 99 of them.
@@ -40,28 +76,33 @@ void AsTheFileHoldsIt(ScriptDocument& doc) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The checks on one input, `loaded` and `again` fresh at the start; true
+// when `loaded` took the input (and so both documents were loaded).
+bool LoadWriteAndLoadAgain(Model& loaded, Model& again, const std::uint8_t* data, std::size_t size) {
   fuzz::WriteInput("in.cfg", data, size);
-  test::FakeUi ui;
-  Model loaded;
-  StartUp(loaded, ui);
   loaded.ScriptFileName = "in.cfg";
   if (!loaded.LoadScriptFile()) {
-    fuzz::Require(static_cast<const ScriptDocument&>(loaded) == Fresh(), "a failed load leaves the document as it was");
-    return 0;
+    fuzz::Require(fuzz::SameDocument(loaded, Fresh()), "a failed load leaves the document as it was");
+    return false;
   }
 
   loaded.ScriptFileName = "out.cfg";
   fuzz::Require(loaded.WriteScriptFile(), "a loaded document can be written");
-  test::FakeUi otherUi;
-  Model again;
-  StartUp(again, otherUi);
   again.ScriptFileName = "out.cfg";
   fuzz::Require(again.LoadScriptFile(), "a written document loads");
   fuzz::Require(again.ScriptFileText() == loaded.ScriptFileText(), "a document read back writes the same file");
   AsTheFileHoldsIt(loaded);
-  fuzz::Require(static_cast<const ScriptDocument&>(again) == loaded, "a written document loads as it was written");
+  fuzz::Require(fuzz::SameDocument(again, loaded), "a written document loads as it was written");
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Program first;
+  static Program second;
+  const bool loaded = LoadWriteAndLoadAgain(first.model, second.model, data, size);
+  first.Reset(loaded);
+  second.Reset(loaded);
   return 0;
 }

@@ -14,8 +14,34 @@
 #include "Model.h"
 #include "TextFile.h"
 
+namespace {
+
+using namespace halvorn;
+
+// The model, made once; Reset puts back what reading the settings and the
+// first-run question change.
+struct Program {
+  Program() {
+    model.ui = &ui;
+    model.ProgramFolder = fuzz::Folder().Path() + "program/";
+  }
+
+  void Reset() {
+    model.AppPath.clear();
+    model.CstrikePath.clear();
+    model.IncludeConfigBinds = 0;
+    model.HelpRequested = 0;
+    ui = test::FakeUi{};
+    ui.answers = {"0"};
+  }
+
+  test::FakeUi ui;
+  Model model;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace halvorn;
   FuzzedDataProvider input(data, size);
   const std::string settings = input.ConsumeRandomLengthString();
   const std::string flag = input.ConsumeRemainingBytesAsString();
@@ -23,11 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.Write("program/settings/settings.kt", settings);
   folder.Write("program/settings/auto.kt", flag);
 
-  test::FakeUi ui;
-  ui.answers = {"0"};
-  Model model;
-  model.ui = &ui;
-  model.ProgramFolder = folder.Path() + "program/";
+  static Program program;
+  program.Reset();
+  Model& model = program.model;
+  test::FakeUi& ui = program.ui;
   model.LoadSettings();
   fuzz::Require(model.AppPath == model.ProgramFolder, "the program folder is where the program runs from");
   fuzz::Require(model.CstrikePath.empty() || model.CstrikePath.back() == '/', "a game folder ends with /");
