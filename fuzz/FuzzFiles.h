@@ -7,7 +7,8 @@
 //
 // A target makes its models once per run: a model holds some 11,700 cells,
 // and making one for every input would cost more than the input's work.
-// Before each input it puts back what the last one can have changed.
+// Each input finds them as if fresh: the target puts back what an input can
+// have changed.
 //
 // The functions declared here without a body are the targets' own checking
 // work, not the program's: FuzzSupport.cpp is built without the fuzzer's

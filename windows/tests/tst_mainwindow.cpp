@@ -61,6 +61,22 @@ void FillBuyRow(Model& m, int row, const std::string& tag) {
   for (int c = 6; c <= 10; ++c) m.BuyScripts(row, c) = "7" + std::to_string(c) + "-Item " + tag;
 }
 
+// Two buy scripts on B and C, three radio scripts on E, F and G, a chat on
+// H, a specialty on J and two custom scripts on L and M.
+void FillEveryKind(Model& m) {
+  FillBuyRow(m, 1, "B");
+  FillBuyRow(m, 2, "C");
+  m.BuyCount = 2;
+  for (int r = 1; r <= 3; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('D' + r))});
+  m.RadioCount = 3;
+  SetRow(m.ChatScripts, 1, {"hi", "H", "All"});
+  m.ChatCount = 1;
+  SetRow(m.SpecialScripts, 1, {m.SpecialCatalogue[1], "J"});
+  m.SpecialCount = 1;
+  for (int r = 1; r <= 2; ++r) SetRow(m.CustomScripts, r, {"custom" + std::to_string(r), std::string(1, char('K' + r)), "0"});
+  m.CustomCount = 2;
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -352,19 +368,7 @@ class TestMainWindow : public QObject {
     QFETCH(QString, kind);
     QFETCH(int, expected);
     Model& m = *model_;
-    FillBuyRow(m, 1, "B");
-    FillBuyRow(m, 2, "C");
-    m.BuyCount = 2;
-    for (int r = 1; r <= 3; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('D' + r))});
-    m.RadioCount = 3;
-    SetRow(m.ChatScripts, 1, {"hi", "H", "All"});
-    m.ChatCount = 1;
-    SetRow(m.SpecialScripts, 1, {m.SpecialCatalogue[1], "J"});
-    m.SpecialCount = 1;
-    for (int r = 1; r <= 2; ++r) {
-      SetRow(m.CustomScripts, r, {"custom" + std::to_string(r), std::string(1, char('K' + r)), "0"});
-    }
-    m.CustomCount = 2;
+    FillEveryKind(m);
     m.RefreshList();
     QCOMPARE(Main()->LST_All->Count(), 9);
 
@@ -470,15 +474,11 @@ class TestMainWindow : public QObject {
   // script the line shows, whatever order the lines stand in.
   void editAndTrashActOnTheScriptOfTheSelectedLine() {
     Model& m = *model_;
-    FillBuyRow(m, 1, "B");
-    FillBuyRow(m, 2, "C");
-    m.BuyCount = 2;
-    for (int r = 1; r <= 3; ++r) SetRow(m.RadioScripts, r, {m.RadioCatalogue[r], std::string(1, char('D' + r))});
-    m.RadioCount = 3;
+    FillEveryKind(m);
     std::vector<ListRow> rows = m.ListRows();
     std::reverse(rows.begin(), rows.end());
     app_->FillMainList(rows);
-    QCOMPARE(Main()->LST_All->ItemText(1, 1), QString("G"));
+    QCOMPARE(Main()->LST_All->ItemText(1, 1), QString("M"));
 
     const QStringList kinds = {"Buy", "Radio", "Chat", "Specialty", "Custom"};
     for (int line = 1; line <= static_cast<int>(rows.size()); ++line) {
@@ -491,13 +491,14 @@ class TestMainWindow : public QObject {
       QCOMPARE(seen, shown.tableRow);
     }
 
-    // Line 2 shows the second radio script ("F").
-    QVERIFY(Main()->LST_All->SelectRow(2));
+    // Line 6 shows the second radio script ("F").
+    QVERIFY(Main()->LST_All->SelectRow(6));
     QVERIFY(Click(Main(), "CMD_Trash"));
     QCOMPARE(int(m.RadioCount), 2);
     QCOMPARE(m.RadioScripts(1, 2), std::string("E"));
     QCOMPARE(m.RadioScripts(2, 2), std::string("G"));
     QCOMPARE(int(m.BuyCount), 2);
+    QCOMPARE(int(m.CustomCount), 2);
   }
 
   // A line that names no script of the document (a list left from before

@@ -37,10 +37,7 @@ class TestControlsDemo : public QObject {
   void everyLookOnOneWindow() {
     FakeCursor cursor;  // away from the window
     ControlsDemo demo;
-    demo.move(120, 100);
-    demo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&demo));
-    demo.HoldLooks();
+    QVERIFY(demo.ShowWithLooksHeld());
 
     QCOMPARE(CheckCells(demo.Checks()), QList<int>({0, 4, 8, 1, 6, 3, 7, 11}));
     QCOMPARE(RadioIndexes(demo.Radios()), QList<int>({0, 4, 1, 2, 3, 7}));

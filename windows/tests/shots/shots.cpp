@@ -6,12 +6,10 @@
 //
 // The functions run as Qt Test functions do, so a picture whose window did
 // not come up is reported and the program ends with a failure.
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "RunningProgram.h"
 #include "SaveAsDialog.h"
 #include "ScriptFixtures.h"
+#include "ShotsMain.h"
 #include "TestCases.h"
 #include "TextBox.h"
 
@@ -213,6 +212,12 @@ QImage ContactSheet() {
 }
 
 
+// Files in the game folder for the dialogs to list.
+void WriteSomeScriptFiles(const RunningProgram& p) {
+  for (const char* name : {"myscript.cfg", "awp.cfg", "Buy Scripts.cfg", "radio.cfg", "userconfig.cfg"})
+    p.Write(name, "x\r\n");
+}
+
 // Shows `window` and saves it as `name`.
 bool Save(QWidget& window, const QString& name) {
   window.show();
@@ -277,8 +282,7 @@ class Shots : public QObject {
   // The New / Load dialog compact, in New and in Load.
   void loadDialog() {
     RunningProgram p;
-    for (const char* name : {"myscript.cfg", "awp.cfg", "Buy Scripts.cfg", "radio.cfg", "userconfig.cfg"})
-      p.Write(name, "x\r\n");
+    WriteSomeScriptFiles(p);
     p.app->Main()->show();
     LoadDialog dialog(*p.app);
     QVERIFY(Save(dialog, "load-compact.png"));
@@ -293,8 +297,7 @@ class Shots : public QObject {
   void saveAsDialog() {
     RunningProgram p;
     halvorn::test::FillExampleDocument(p.model);
-    for (const char* name : {"myscript.cfg", "awp.cfg", "Buy Scripts.cfg", "radio.cfg", "userconfig.cfg"})
-      p.Write(name, "x\r\n");
+    WriteSomeScriptFiles(p);
     SaveAsDialog dialog(*p.app);
     QVERIFY(Save(dialog, "saveas.png"));
   }
@@ -333,17 +336,6 @@ class Shots : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  if (argc < 2 || QString::fromLocal8Bit(argv[1]).startsWith('-')) {
-    std::fprintf(stderr, "usage: %s <folder> [function...]\n", argv[0]);
-    return 2;
-  }
-  g_folder = QString::fromLocal8Bit(argv[1]);
-  QStringList args{QString::fromLocal8Bit(argv[0])};
-  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  Shots shots;
-  return QTest::qExec(&shots, args);
-}
+int main(int argc, char** argv) { return halvorn::xp::test::ShotsMain<Shots>(argc, argv, g_folder); }
 
 #include "shots.moc"

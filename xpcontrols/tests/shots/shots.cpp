@@ -5,17 +5,16 @@
 // server, where the pictures are taken from the screen itself).
 //
 //   xp_shots <folder> [function...]
-#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <cstdio>
 
 #include "ControlsDemo.h"
 #include "DemoWindow.h"
 #include "MouseDriver.h"
+#include "ShotsMain.h"
 #include "XpCanvas.h"
 
 using namespace halvorn::xp;
@@ -79,26 +78,12 @@ class Shots : public QObject {
   void controlsDemo() {
     FakeCursor cursor;  // away from the window
     ControlsDemo demo;
-    demo.move(120, 100);
-    demo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&demo));
-    demo.HoldLooks();
+    QVERIFY(demo.ShowWithLooksHeld());
     const QImage image = OnX() ? ScreenOf(demo, demo.geometry(), 300) : demo.grab().toImage();
     QVERIFY(image.save(QDir(g_folder).filePath("controls-demo.png")));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  if (argc < 2 || QString::fromLocal8Bit(argv[1]).startsWith('-')) {
-    std::fprintf(stderr, "usage: %s <folder> [function...]\n", argv[0]);
-    return 2;
-  }
-  g_folder = QString::fromLocal8Bit(argv[1]);
-  QStringList args{QString::fromLocal8Bit(argv[0])};
-  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  Shots shots;
-  return QTest::qExec(&shots, args);
-}
+int main(int argc, char** argv) { return halvorn::xp::test::ShotsMain<Shots>(argc, argv, g_folder); }
 
 #include "shots.moc"

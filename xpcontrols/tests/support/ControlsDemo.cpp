@@ -1,6 +1,7 @@
 #include "ControlsDemo.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include "ColourValue.h"
 #include "Fonts.h"
@@ -130,6 +131,14 @@ ControlsDemo::ControlsDemo() : QWidget(nullptr, Qt::FramelessWindowHint) {
   framedRadios_ << Place<XpRadioButton>(disabled, "OPT_Off", bag("On, in a disabled frame", true), {14, 24, 200, 17});
   framedChecks_ << Place<XpCheckBox>(disabled, "CHK_Off", bag("Checked, in a disabled frame", 1), {14, 44, 220, 17});
   disabled->SetEnabled(false);
+}
+
+bool ControlsDemo::ShowWithLooksHeld() {
+  move(120, 100);
+  show();
+  if (!QTest::qWaitForWindowExposed(this)) return false;
+  HoldLooks();
+  return true;
 }
 
 void ControlsDemo::HoldLooks() {

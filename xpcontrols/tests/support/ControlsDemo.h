@@ -23,6 +23,10 @@ class ControlsDemo : public QWidget {
   // Shows the passing looks (hover, pressed) on the controls meant for them
   // and stops their polls, so they stay for a picture.
   void HoldLooks();
+  // Shows the window at its place on the screen and, once it is there,
+  // holds the looks; false when the window did not come up. The cursor is
+  // to be faked away from the window first.
+  bool ShowWithLooksHeld();
 
   XpCanvas* Frame() const { return frame_; }
   QWidget* Panel() const { return panel_; }
