@@ -139,9 +139,10 @@ class BuyPieces {
   int ammo2_ = 0;
 };
 
-// Keys as the key-capture box gives them: the file's "<" is the comma key,
-// single letters are upper case, and Caps Lock is "CAPSLOCK", the game's
-// name, also where an older file wrote "CAPS", which the game does not know.
+// Keys as the key-capture box gives them: single letters are upper case, "<"
+// is the comma key in files of older versions (the key box never gives "<"
+// itself), and Caps Lock is "CAPSLOCK", the game's name, also where an older
+// file wrote "CAPS", which the game does not know.
 void KeyFromFileForm(std::string& key) {
   key = key == "<" ? std::string(",") : AsciiUpper(key);
   if (key == "CAPS") key = "CAPSLOCK";

@@ -85,9 +85,9 @@ struct Cell {
 struct Said {
   std::string_view text;
 };
-// A key: the comma key as "<" (a comma would split the line when it is read
-// field by field), other one-character keys in lower case, key names
-// unchanged.
+// A key: one-character keys in lower case, key names unchanged. The comma
+// key stays a comma, the name the game binds it by; our reader takes bind
+// lines whole, so the comma between the quotes splits nothing.
 struct FileKey {
   const std::string& key;
 };
@@ -137,7 +137,6 @@ class FileText {
   }
 
   FileText& operator<<(FileKey file) {
-    if (file.key == ",") return *this << "<";
     if (file.key.size() == 1) return *this << Cell{AsciiLower(file.key)};
     return *this << Cell{file.key};
   }

@@ -89,7 +89,7 @@ TEST_F(ScriptReader, ExampleFileGivesTheExampleDocument) {
   Model expected;
   StartUp(expected);
   FillExampleDocument(expected);
-  // What the file form changes: keys upper case, "<" back to ",", equipment
+  // What the file form changes: keys upper case, equipment
   // packed from column 6, the line count as three digits.
   expected.BuyScripts(1, 7) = "84-HE Grenade";
   expected.BuyScripts(1, 8) = "";
@@ -250,7 +250,9 @@ TEST_P(FileKeys, ComeBackAsTheKeyBoxNamesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptReader, FileKeys,
-    ::testing::Values(FileKeyCase{"letter", "a", "A"}, FileKeyCase{"comma", "<", ","},
+    ::testing::Values(FileKeyCase{"letter", "a", "A"}, FileKeyCase{"comma", ",", ","},
+                      // Older versions wrote the comma key as "<".
+                      FileKeyCase{"old_comma", "<", ","},
                       FileKeyCase{"main_row_digit", "1", "1"}, FileKeyCase{"keypad_end", "KP_END", "KP_END"},
                       FileKeyCase{"keypad_by_hand", "kp_end", "KP_END"},
                       // Older files name Caps Lock "CAPS", a name the game does not know.
@@ -402,6 +404,7 @@ TEST_P(SpecialtyBinds, NameTheSpecialtyByNumber) {
 
 INSTANTIATE_TEST_SUITE_P(ScriptReader, SpecialtyBinds,
                          ::testing::Values(SpecialCase{"bind \"e\" \"+special011\"", "Crouch Jump Script", "E"},
+                                           SpecialCase{"bind \",\" \"special019\"", "Crosshair color changer", ","},
                                            SpecialCase{"bind \"<\" \"special019\"", "Crosshair color changer", ","},
                                            SpecialCase{"bind \"MOUSE4\" \"special002\"", "Auto Type 'nextmap'",
                                                        "MOUSE4"},

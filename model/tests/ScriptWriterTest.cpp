@@ -164,7 +164,7 @@ TEST_P(KeyForms, BindLinesCarryTheFileFormAndTheTableKeepsItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptWriter, KeyForms,
-                         ::testing::Values(KeyCase{"A", "a"}, KeyCase{"Z", "z"}, KeyCase{",", "<"},
+                         ::testing::Values(KeyCase{"A", "a"}, KeyCase{"Z", "z"}, KeyCase{",", ","},
                                            KeyCase{".", "."}, KeyCase{"5", "5"}, KeyCase{"MOUSE2", "MOUSE2"},
                                            KeyCase{"F12", "F12"}, KeyCase{"SPACE", "SPACE"},
                                            KeyCase{"UPARROW", "UPARROW"}));

@@ -399,7 +399,7 @@ class TestBuyEditor : public EditorTestCase {
     CheckScriptFile("// Buy Scripts -002",
                     {"alias buy001 \"gun46; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; gun11; mcl; mcl; mcl; "
                      "ammo2; ammo2; gun82; gun84; gun86; mcl; mcl; mcl\"",
-                     "bind \"<\" \"buy001\"",
+                     "bind \",\" \"buy001\"",
                      "alias buy002 \"gun41; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; mcl; mcl; "
                      "mcl\"",
                      "bind \"q\" \"buy002\""},

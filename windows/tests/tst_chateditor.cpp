@@ -221,7 +221,7 @@ class TestChatEditor : public EditorTestCase {
     // The third is said whole: no ";" starts a command, no quote ends the
     // alias early.
     CheckScriptFile("// Chat Scripts -003", {"alias chat001 \"say hello there\"", "bind \"h\" \"chat001\"",
-                                             "alias chat002 \"say_team need backup\"", "bind \"<\" \"chat002\"",
+                                             "alias chat002 \"say_team need backup\"", "bind \",\" \"chat002\"",
                                              "alias chat003 \"say gg. quit 'now'\"", "bind \"q\" \"chat003\"",
                                              ""});
   }

@@ -172,7 +172,7 @@ class TestRadioEditor : public EditorTestCase {
       QVERIFY(Click(&editor, "CMD_Add"));
     }
     CheckScriptFile("// Radio Scripts -002",
-                    {"alias radio001 \"radio2; menuselect 1; mcl\"", "bind \"<\" \"radio001\"",
+                    {"alias radio001 \"radio2; menuselect 1; mcl\"", "bind \",\" \"radio001\"",
                      "alias radio002 \"radio3; menuselect 9; mcl\"", "bind \"q\" \"radio002\"", ""});
   }
 

@@ -200,7 +200,7 @@ class TestSpecialtyEditor : public EditorTestCase {
                                                      "alias -special012 \"-attack; lastinv\"",
                                                      "bind \"k\" \"+special012\"",
                                                      "alias special003 \"say timeleft\"",
-                                                     "bind \"<\" \"special003\"",
+                                                     "bind \",\" \"special003\"",
                                                      "",
                                                  });
   }
