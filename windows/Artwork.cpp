@@ -455,7 +455,7 @@ QImage MainSidebar() {
   return As24Bit(image);
 }
 
-QImage HeaderBar() {
+QImage HeaderBar(const QList<int>& borders) {
   QImage image = OpaqueCanvas(kHeaderBarSize);
   QPainter p(&image);
   const int w = kHeaderBarSize.width();
@@ -465,8 +465,7 @@ QImage HeaderBar() {
   p.fillRect(0, 19, w, 1, QColor::fromRgb(kSidebarBottomColour));
   p.fillRect(0, 1, 1, 17, QColor(200, 208, 240));
   p.fillRect(w - 1, 1, 1, 17, QColor(200, 208, 240));
-  // Etched separators at the list's column borders.
-  for (const int x : {53, 146}) {
+  for (const int x : borders) {
     p.fillRect(x - 1, 4, 1, 12, QColor(168, 180, 226));
     p.fillRect(x, 4, 1, 12, QColor(255, 255, 255));
   }

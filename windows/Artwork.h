@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QRect>
 
 namespace halvorn::windows {
@@ -62,9 +63,11 @@ inline constexpr int kMainSidebarPlainFrom = 548;
 QImage MainSidebar();
 
 // The bar over the main list's column names, 457 x 20, 24-bit: light, with
-// etched separators at the list's column borders (53 and 146 pixels).
+// an etched separator at each of `borders` (the list's column borders, in
+// pixels from the bar's left edge): a dark line just left of the border and a
+// white one on it.
 inline constexpr QSize kHeaderBarSize(457, 20);
-QImage HeaderBar();
+QImage HeaderBar(const QList<int>& borders);
 
 // The help viewer's left column, 139 x 458, 24-bit: the sidebar's gradient
 // with a "Help Topics" panel behind the topic buttons and a faint question

@@ -13,6 +13,7 @@
 #include "BindListing.h"
 #include "BuyEditor.h"
 #include "ChatEditor.h"
+#include "ColumnNamesLabel.h"
 #include "CustomEditor.h"
 #include "Fonts.h"
 #include "Geometry.h"
@@ -39,11 +40,6 @@ constexpr const char* kNoConfigMessage =
 constexpr const char* kChoiceNotStoredMessage =
     "Unable to save your settings: the file 'settings/settings.kt' in the program folder could not be "
     "written.\r\n\r\nThe 'Include Binds From' choice holds until Halvorn is closed.";
-
-// The design widths of the list's columns, in twips.
-constexpr int kKeyColumnWidth = 800;
-constexpr int kKindColumnWidth = 1400;
-constexpr int kDetailsColumnWidth = 4400;
 
 // Loads a dialog afresh and shows it modally; returns when it has closed.
 template <class Dialog>
@@ -118,13 +114,17 @@ MainWindow::MainWindow(App& app, QWidget* parent)
   PlaceTwips(CHK_Config, 6720, 660, 1695, 255);
   CMD_Find = MakeButton(f, QStringLiteral("CMD_Find"), QStringLiteral("Config"), 8400, 600, 1095, 375);
 
-  Image1 = MakePicture(f, QStringLiteral("Image1"), HeaderBar(), 2640, 1200, 6855, 300);
-  Label1[4] = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 4),
-                        QStringLiteral("Bind Key    Script Type             Details"), 2730, 1250, 2775, 255,
-                        LabelStyle{.wrap = false});
-  // In this face the column names run a little past the label's design
-  // width; the label reaches right as far as its text, so "Details" shows
-  // whole.
+  const QList<int> borders = ColumnBorders();
+  Image1 = MakePicture(f, QStringLiteral("Image1"), HeaderBar(borders), 2640, 1200, 6855, 300);
+  auto* columnNames = new ColumnNamesLabel(f);
+  Label1[4] = SetUpLabel(columnNames, ArrayName(QStringLiteral("Label1"), 4),
+                         QStringLiteral("Bind Key    Script Type             Details"), 2730, 1250, 2775, 255,
+                         platform::TahomaFont(8.25), LabelStyle{.wrap = false});
+  // The label stands a little way into the first column; each name stands
+  // as far into its own.
+  columnNames->SetNameStarts({0, borders[0], borders[1]});
+  // The names run past the label's design width; the label reaches right
+  // as far as its text, so "Details" shows whole.
   Label1[4]->resize(std::max(Label1[4]->width(), Label1[4]->sizeHint().width()), Label1[4]->height());
 
   LST_All = new platform::ReportListView(f);
@@ -155,6 +155,11 @@ MainWindow::MainWindow(App& app, QWidget* parent)
 
   CentreOnScreen(this);
   Form_Resize();
+}
+
+QList<int> MainWindow::ColumnBorders() {
+  const int key = TwipsToPixels(kKeyColumnWidth);
+  return {key, key + TwipsToPixels(kKindColumnWidth)};
 }
 
 // ---------------------------------------------------------------- lifecycle

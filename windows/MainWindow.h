@@ -3,6 +3,7 @@
 // the "Include Binds From" choice, the options, add and edit menus, and the
 // title-bar glyphs. It stays loaded from start-up to the end of the program;
 // it keeps no data of its own and works on the model directly.
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -39,6 +40,16 @@ class MainWindow : public QWidget {
   // Design (and minimum) client size in twips.
   static constexpr int kDesignWidth = 9735;
   static constexpr int kDesignHeight = 8895;
+
+  // The widths of the list's columns at the design width, in twips. The key
+  // column shows the longest key name ("KP_DOWNARROW") whole; the details
+  // column takes what the window gains in width.
+  static constexpr int kKeyColumnWidth = 1500;
+  static constexpr int kKindColumnWidth = 1400;
+  static constexpr int kDetailsColumnWidth = 3700;
+  // The borders between the list's columns, in pixels from the list's left
+  // edge: where the header bar draws its separators.
+  static QList<int> ColumnBorders();
 
   // Builds the window, centred on the screen; it is not shown.
   explicit MainWindow(App& app, QWidget* parent = nullptr);

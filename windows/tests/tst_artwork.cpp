@@ -4,6 +4,7 @@
 
 #include "Artwork.h"
 #include "Fonts.h"
+#include "MainWindow.h"
 
 namespace art = halvorn::windows;
 
@@ -13,7 +14,7 @@ QImage Picture(const QString& name) {
   if (name == "splash") return art::SplashPicture();
   if (name == "info") return art::InfoSign();
   if (name == "sidebar") return art::MainSidebar();
-  if (name == "header") return art::HeaderBar();
+  if (name == "header") return art::HeaderBar(art::MainWindow::ColumnBorders());
   if (name == "help") return art::HelpSidebar();
   if (name.startsWith("icon")) return art::ProgramIconImage(name.mid(4).toInt());
   return {};
@@ -152,9 +153,9 @@ class TestArtwork : public QObject {
     QTest::newRow("Options Menu") << "sidebar" << Within(360, 660, 1335, 255, 60, 360) << black << 7.0;
     QTest::newRow("New Script") << "sidebar" << Within(360, 3885, 1335, 255, 60, 360) << black << 7.0;
     QTest::newRow("Edit Menu") << "sidebar" << Within(360, 7080, 1335, 255, 60, 360) << black << 7.0;
-    // Column names over the header bar at (2640, 1200); the last row is the
-    // accent line below the letters.
-    QTest::newRow("column names") << "header" << Within(2730, 1250, 2775, 240, 2640, 1200) << black << 7.0;
+    // Column names over the header bar at (2640, 1200), as far right as the
+    // last name reaches; the last row is the accent line below the letters.
+    QTest::newRow("column names") << "header" << Within(2730, 1250, 3600, 240, 2640, 1200) << black << 7.0;
     // Splash labels, in twips in the window; the picture stands at (45, 390).
     QTest::newRow("Loading...") << "splash" << Within(360, 3000, 1575, 255, 45, 390) << black << 7.0;
     QTest::newRow("progress text") << "splash" << Within(360, 3360, 3135, 1095, 45, 390) << black << 7.0;

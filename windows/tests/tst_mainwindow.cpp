@@ -6,15 +6,24 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "App.h"
+#include "BindListing.h"
+#include "ColumnNamesLabel.h"
+#include "Fonts.h"
 #include "Geometry.h"
+#include "KeyCaptureBox.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "OnScreen.h"
@@ -75,6 +84,57 @@ void FillEveryKind(Model& m) {
   m.SpecialCount = 1;
   for (int r = 1; r <= 2; ++r) SetRow(m.CustomScripts, r, {"custom" + std::to_string(r), std::string(1, char('K' + r)), "0"});
   m.CustomCount = 2;
+}
+
+// Every text the key box can show: each character typed, each key released
+// (on the keypad and off it) and each mouse button pressed once armed.
+QSet<QString> KeyBoxNames() {
+  Model bare;  // no windows: the F1 and F2 warning and the clash questions stay silent
+  KeyCaptureBox box(bare);
+  QSet<QString> names;
+  auto take = [&] {
+    if (!box.text().isEmpty()) names.insert(box.text());
+    box.clear();
+  };
+  for (int c = 0; c < 256; ++c) {
+    int ascii = c;
+    box.KeyPress(ascii);
+    take();
+  }
+  for (const bool keypad : {false, true})
+    for (int code = 0; code < 256; ++code) {
+      int keyCode = code;
+      box.KeyUp(keyCode, 0, keypad);
+      take();
+    }
+  for (const int button : {1, 2, 4}) {
+    box.SetTag("1");
+    box.MouseDown(button, 0, 0, 0);
+    take();
+  }
+  return names;
+}
+
+// The key names the list may show: the key box's, and those of the bind
+// listing's keyboard (the wheel and the fourth mouse button come in from
+// script files).
+QStringList ListedKeyNames() {
+  QSet<QString> names = KeyBoxNames();
+  for (const auto& key : BindListing::kKeyLabels) names.insert(QString::fromLatin1(key.name));
+  return names.values();
+}
+
+// The x of every pixel column of `image` that holds ink, a pixel darker than
+// `ground`, in rows `top` to `bottom`.
+QList<int> InkColumns(const QImage& image, int top, int bottom, int ground) {
+  QList<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = top; y <= bottom; ++y)
+      if (qGray(image.pixel(x, y)) < ground) {
+        columns.append(x);
+        break;
+      }
+  return columns;
 }
 
 }  // namespace
@@ -175,8 +235,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(Part<xp::XpTopButtons>("CMD_Maximize")->Value(), 1);
     QCOMPARE(Part<xp::XpTopButtons>("CMD_Minimize")->Value(), 2);
     QCOMPARE(Part<xp::XpTopButtons>("CMD_Quit")->Value(), 0);
-    // Widths in whole pixels: 800 and 1400 twips.
-    QCOMPARE(Main()->LST_All->ColumnWidthTwips(1), 53 * 15);
+    // Widths in whole pixels: 1500 and 1400 twips.
+    QCOMPARE(Main()->LST_All->ColumnWidthTwips(1), 100 * 15);
     QCOMPARE(Main()->LST_All->ColumnWidthTwips(2), 93 * 15);
   }
 
@@ -190,15 +250,96 @@ class TestMainWindow : public QObject {
     QVERIFY(!Part<QLabel>("LBL_FileName")->font().bold());
   }
 
-  // The column names over the list stand where the design puts them and
-  // show whole, "Details" included; the label is at least its design width.
+  // The column names' label stands where the design puts it, at least its
+  // design width, and reaches as far right as its last name, "Details".
   void columnNamesShowWhole() {
-    auto* label = Part<QLabel>("Label1_4");
+    auto* label = Part<ColumnNamesLabel>("Label1_4");
+    QVERIFY(label);
     const QRect design = TwipsRect(2730, 1250, 2775, 255);
     QCOMPARE(label->geometry().topLeft(), design.topLeft());
     QCOMPARE(label->height(), design.height());
     QVERIFY(label->width() >= design.width());
-    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(label->Names(), QStringList({"Bind Key", "Script Type", "Details"}));
+    QCOMPARE(label->NameStarts().size(), 3);
+    QVERIFY(label->NameStarts().last() + QFontMetrics(label->font()).horizontalAdvance("Details") <=
+            label->contentsRect().width());
+  }
+
+  // Every key name the list may show fits its column whole in the list's
+  // face: the name drawn in a column as wide as any text has all its ink
+  // inside the real column's width, and there the real cell shows the same
+  // pixels (a name too long would end in "...").
+  void everyKeyNameShowsWholeInTheList() {
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTreeWidget* view = main->LST_All->View();
+    QCOMPARE(QFontInfo(view->font()).family(), QString("Tahoma"));
+    const int width = view->columnWidth(0);
+    const QStringList names = ListedKeyNames();
+    for (const QString& widest : QStringList{"KP_DOWNARROW", "KP_RIGHTARROW", "MWHEELDOWN", "CAPSLOCK", "MOUSE3"})
+      QVERIFY2(names.contains(widest), qPrintable(widest));
+    for (const QString& name : names) {
+      main->LST_All->SetRows({{name}});
+      main->LST_All->SelectRow(0);  // black on white
+      const QRect cell = view->visualRect(view->model()->index(0, 0));
+      QCOMPARE(cell.width(), width);
+      const QImage shown = view->viewport()->grab(cell).toImage();
+      view->header()->resizeSection(0, 400);
+      const QImage wide = view->viewport()->grab(cell.adjusted(0, 0, 400 - width, 0)).toImage();
+      view->header()->resizeSection(0, width);
+      const QList<int> ink = InkColumns(wide, 0, wide.height() - 1, 255);  // all but white
+      QVERIFY2(!ink.isEmpty() && ink.last() < width - 1, qPrintable(name));
+      QVERIFY2(wide.copy(0, 0, width, wide.height()) == shown, qPrintable(name));
+    }
+  }
+
+  // The header bar's separators stand at the list's column borders, and each
+  // column name stands a few pixels into its own column: no name reaches
+  // into the next one.
+  void columnNamesStandOverTheirColumns() {
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTreeWidget* view = main->LST_All->View();
+    PictureBox* bar = main->Image1;
+    // Where each column starts, in the bar's pixels.
+    QList<int> starts;
+    for (int c = 0; c < 3; ++c) {
+      const QPoint start(view->header()->sectionViewportPosition(c), 0);
+      starts.append(view->viewport()->mapTo(bar->parentWidget(), start).x() - bar->x());
+    }
+
+    // An etched separator: a white line with a dark one on its left.
+    const QImage picture = bar->Picture();
+    QList<int> separators;
+    for (int x = 1; x < picture.width(); ++x)
+      if (picture.pixel(x, 10) == qRgb(255, 255, 255) && picture.pixel(x - 1, 10) == qRgb(168, 180, 226))
+        separators.append(x);
+    QCOMPARE(separators.size(), 2);
+    for (int i = 0; i < 2; ++i)
+      QVERIFY2(std::abs(separators[i] - starts[i + 1]) <= 1,
+               qPrintable(QString("separator %1, column start %2").arg(separators[i]).arg(starts[i + 1])));
+
+    // The names as the screen shows them over the bar.
+    const QImage shown = xp::test::OnScreen(bar);
+    // The letters are black; the bar and its separators are light.
+    const QList<int> ink = InkColumns(shown, 0, shown.height() - 3, 100);
+    const QStringList names{"Bind Key", "Script Type", "Details"};
+    const QFontMetrics metrics(main->Label1[4]->font());
+    for (int c = 0; c < 3; ++c) {
+      const int end = c < 2 ? starts[c + 1] : shown.width();
+      QList<int> inColumn;
+      for (const int x : ink)
+        if (x >= starts[c] && x < end) inColumn.append(x);
+      const QString where = QString("%1: ink from %2 to %3, column from %4 to %5")
+                                .arg(names[c]).arg(inColumn.value(0)).arg(inColumn.value(inColumn.size() - 1))
+                                .arg(starts[c]).arg(end);
+      QVERIFY2(!inColumn.isEmpty(), qPrintable(where));
+      QVERIFY2(inColumn.first() - starts[c] >= 2 && inColumn.first() - starts[c] <= 10, qPrintable(where));
+      const int inkWidth = inColumn.last() - inColumn.first() + 1;
+      QVERIFY2(std::abs(inkWidth - metrics.horizontalAdvance(names[c])) <= 3, qPrintable(where));
+    }
   }
 
   // The window keeps the fixed system colours on a dark desktop, and
@@ -256,7 +397,9 @@ class TestMainWindow : public QObject {
 
     QTRY_COMPARE(main->xp_canvas1->geometry(), QRect(QPoint(0, 0), pixels));
     QCOMPARE(main->LST_All->geometry(), TwipsRect(2640, 1560, W - 2900, H - 1750));
-    QCOMPARE(main->LST_All->ColumnWidthTwips(3), TwipsToPixels(W - 9735 + 4400) * 15);
+    QCOMPARE(main->LST_All->ColumnWidthTwips(1), 100 * 15);
+    QCOMPARE(main->LST_All->ColumnWidthTwips(2), 93 * 15);
+    QCOMPARE(main->LST_All->ColumnWidthTwips(3), TwipsToPixels(W - 9735 + 3700) * 15);
     QCOMPARE(main->CMD_Quit->pos(), QPoint(TwipsToPixels(W - 500), 4));
     QCOMPARE(main->CMD_Maximize->pos(), QPoint(TwipsToPixels(W - 850), 4));
     QCOMPARE(main->CMD_Minimize->pos(), QPoint(TwipsToPixels(W - 1220), 4));

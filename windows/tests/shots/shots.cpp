@@ -19,6 +19,7 @@
 #include "BindListing.h"
 #include "BuyEditor.h"
 #include "ChatEditor.h"
+#include "ColumnNamesLabel.h"
 #include "CommaFreeBoxes.h"
 #include "FileList.h"
 #include "Fonts.h"
@@ -133,10 +134,15 @@ QImage MainMock() {
     FakeButton(p, QRect(tw(360), tw(4320 + 480 * i), tw(1695), tw(375)), adds[i]);
   FakeButton(p, QRect(tw(840), tw(7560), tw(1215), tw(375)), "Edit");
   FakeButton(p, QRect(tw(840), tw(8040), tw(1215), tw(375)), "Trash");
-  p.drawImage(tw(2640), tw(1200), art::HeaderBar());
+  const QList<int> borders = MainWindow::ColumnBorders();
+  p.drawImage(tw(2640), tw(1200), art::HeaderBar(borders));
+  ColumnNamesLabel names("Bind Key    Script Type             Details");
+  names.setFont(halvorn::platform::TahomaFont());
+  SetLabelColour(&names, Qt::black);
+  names.SetNameStarts({0, borders[0], borders[1]});
+  names.resize(names.sizeHint().width(), tw(255));
+  names.render(&p, QPoint(tw(2730), tw(1250)), QRegion(), QWidget::DrawChildren);
   p.setFont(halvorn::platform::TahomaFont());
-  p.drawText(QRect(tw(2730), tw(1250), tw(2775), tw(255)), Qt::AlignLeft,
-             "Bind Key    Script Type             Details");
   p.drawText(QRect(tw(4080), tw(660), tw(2295), tw(255)), Qt::AlignLeft, "Untitled.cfg");
   p.setPen(QColor(127, 157, 185));
   p.drawRect(QRect(tw(2640), tw(1560), tw(6855), tw(7095)));
@@ -207,7 +213,7 @@ QImage ContactSheet() {
   }
 
   place(16, 980, "Help window", HelpMock());
-  place(570, 980, "Header bar 457x20", art::HeaderBar());
+  place(570, 980, "Header bar 457x20", art::HeaderBar(MainWindow::ColumnBorders()));
   return sheet;
 }
 
