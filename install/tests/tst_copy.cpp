@@ -274,7 +274,7 @@ void TestCopy::copyThatCannotBeWrittenWhole() {
   run.ToDestination();
   run.StartCopy(run.Dest());
   {
-    NoFileGrowth full;
+    halvorn::test::FileSizeLimit full(0);  // no file may grow
     run.Tick(1);
   }
   QCOMPARE(run.ui.boxes.size(), size_t(1));
@@ -313,7 +313,7 @@ void TestCopy::shortcutsThatCannotBeMade() {
   run.StartCopy(run.Dest());
   run.Tick(19);
   {
-    std::unique_ptr<NoFileGrowth> noRoom(full ? new NoFileGrowth : nullptr);
+    std::unique_ptr<halvorn::test::FileSizeLimit> noRoom(full ? new halvorn::test::FileSizeLimit(0) : nullptr);
     run.Tick(1);  // the shortcuts
   }
   QCOMPARE(run.ui.boxes.size(), size_t(1));

@@ -13,14 +13,13 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "FolderList.h"
 #include "InstallPage.h"
 #include "Pages.h"
@@ -112,29 +111,6 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 inline QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// While alive, no file of this process may grow: every write to a file
-// fails, whatever rights the process has (root's too).
-class NoFileGrowth {
- public:
-  NoFileGrowth() {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit none = old_;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~NoFileGrowth() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  NoFileGrowth(const NoFileGrowth&) = delete;
-  NoFileGrowth& operator=(const NoFileGrowth&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 // A started setup: the logo is loaded and shown, its timer stopped so that
 // the test drives the ticks. The destination offered is `places`/dest/,
