@@ -136,12 +136,12 @@ QRect CapUnder(const QLabel* label, const QList<QPolygon>& caps, const QPoint& p
 void FitOnCap(QLabel* label, const QRect& cap) {
   if (cap.isNull()) return;
   const int right = cap.right() - 2;  // leave the cap's outline and a pixel clear
-  for (int stretch = 95; label->geometry().right() > right && stretch >= 65; stretch -= 5) {
-    QFont font = label->font();
-    font.setStretch(stretch);
-    label->setFont(font);
+  // Each face tried is put on the label, so the last one tried stays there.
+  NarrowedToFit(label->font(), 65, [label, right](const QFont& tried) {
+    label->setFont(tried);
     label->adjustSize();
-  }
+    return label->geometry().right() <= right;
+  });
 }
 
 }  // namespace

@@ -127,10 +127,9 @@ void KeyCaptureBox::FitText() {
       style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
   // The line edit keeps 2 pixels clear on either side and one for the cursor.
   const int room = contents.width() - 2 * 2 - 1;
-  QFont face = designFont_;
-  for (int stretch = 95; QFontMetrics(face).horizontalAdvance(text()) > room && stretch >= kNarrowestStretch;
-       stretch -= 5)
-    face.setStretch(stretch);
+  const QFont face = NarrowedToFit(designFont_, kNarrowestStretch, [this, room](const QFont& tried) {
+    return QFontMetrics(tried).horizontalAdvance(text()) <= room;
+  });
   if (face != font()) setFont(face);
 }
 

@@ -95,6 +95,11 @@ void OnEscape(QWidget* window, const std::function<void()>& act) {
   QObject::connect(escape, &QShortcut::activated, window, act);
 }
 
+QFont NarrowedToFit(QFont face, int narrowest, const std::function<bool(const QFont&)>& fits) {
+  for (int stretch = 95; !fits(face) && stretch >= narrowest; stretch -= 5) face.setStretch(stretch);
+  return face;
+}
+
 QString ArrayName(const QString& name, int index) { return name + QLatin1Char('_') + QString::number(index); }
 
 QRect TwipsRect(int left, int top, int width, int height) {

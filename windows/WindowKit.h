@@ -168,6 +168,13 @@ xp::XpTopButtons* MakeGlyph(QWidget* parent, const QString& name, int value, int
 
 // ----------------------------------------------------------------- text
 
+// The widest face of `face` in which `fits` holds, narrowed a step of 5 % of
+// its width at a time (95 %, 90 %, ...) down to `narrowest` percent; the
+// narrowest step when it holds in none. `fits` is asked of each face tried,
+// in that order, the last one included.
+QFont NarrowedToFit(QFont face, int narrowest, const std::function<bool(const QFont&)>& fits);
+
+
 // Model text (Windows-1252 bytes, CR LF line breaks) as a label shows it:
 // every CR LF, and any lone CR, becomes a line break.
 QString DisplayText(const std::string& cp1252);
