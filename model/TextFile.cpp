@@ -253,12 +253,7 @@ bool TextFile::Commit() {
 
 void TextFile::Discard() {
   if (fd_ < 0) return;
-  if (*mode_ == Mode::Append) {
-    if (mark_.created)
-      ::unlink(mark_.path.c_str());
-    else
-      (void)::ftruncate(fd_, static_cast<off_t>(mark_.length));
-  }
+  if (*mode_ == Mode::Append) Unappend(mark_);
   ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
