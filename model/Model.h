@@ -214,6 +214,13 @@ class Model : public ScriptDocument {
   // load fails.
   bool LoadScriptFile();
 
+  // Begins an empty document under the current ScriptFileName: every count
+  // goes to 0 (the rows above the counts are never read, and the edit
+  // positions are set afresh by every add and edit). It has come from no
+  // file, so a file of its name is another one until it is written, and it
+  // has no changes. Nothing is written.
+  void BeginDocument();
+
   // --- unsaved changes ---
   // True while the document holds changes that are in no file: the windows
   // set it at every script an editor stores ("Add") and every one deleted

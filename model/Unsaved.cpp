@@ -12,6 +12,12 @@ std::string UnsavedNote(const std::string& fileName) {
 
 }  // namespace
 
+void Model::BeginDocument() {
+  for (const ScriptKind kind : kAllKinds) Count(kind) = 0;
+  DocumentFile.clear();
+  DocumentChanged = false;
+}
+
 bool Model::MayDiscardChanges() {
   if (!DocumentChanged) return true;
   return Prompt(UnsavedNote(ScriptFileName) + "Discard the changes?") == "1";

@@ -126,14 +126,8 @@ bool LoadDialog::NewDocument() {
   if (!model.MayDiscardChanges()) return false;
 
   model.ScriptFileName = *name;
-  // A new document has come from no file, so a file of its name is someone
-  // else's until it is saved.
-  model.DocumentFile.clear();
   app().SetMainFileName(model.ScriptFileName);
-  // The counts alone make the document empty; the rows above them are never
-  // read, and the edit positions are set afresh by every add and edit.
-  for (ScriptKind kind : kAllKinds) model.Count(kind) = 0;
-  model.DocumentChanged = false;
+  model.BeginDocument();
   model.RefreshList();
   // Nothing is written: the document lives in memory until it is saved or
   // executed.

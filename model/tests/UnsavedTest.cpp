@@ -85,4 +85,17 @@ TEST_F(Unsaved, ALoadedDocumentIsUnchangedAndAFailedLoadChangesNothing) {
   EXPECT_FALSE(m.DocumentChanged);
 }
 
+// New begins an empty document that has come from no file: nothing is asked
+// of it, and a file of its name is no longer the document's own.
+TEST_F(Unsaved, ABegunDocumentIsEmptyFromNoFileAndUnchanged) {
+  ASSERT_TRUE(m.WriteScriptFile());
+  m.DocumentChanged = true;
+  m.BeginDocument();
+  for (const halvorn::ScriptKind kind : halvorn::kAllKinds) EXPECT_EQ(m.Count(kind), 0);
+  EXPECT_EQ(m.DocumentFile, "");
+  EXPECT_FALSE(m.DocumentChanged);
+  EXPECT_TRUE(m.MayDiscardChanges());
+  EXPECT_TRUE(ui.prompts.empty());
+}
+
 }  // namespace

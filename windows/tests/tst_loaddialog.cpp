@@ -301,7 +301,7 @@ class TestLoadDialog : public DialogTestCase {
     const ScriptDocument saved = p.model;
     // Another document is open now.
     p.model.ScriptFileName = "Untitled.cfg";
-    for (ScriptKind kind : kAllKinds) p.model.Count(kind) = 0;
+    p.model.BeginDocument();
     p.model.RefreshList();
 
     LoadDialog dialog(*p.app);
