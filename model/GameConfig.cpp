@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ConsoleReader.h"
 #include "Model.h"
 #include "TextCase.h"
 #include "TextFile.h"
@@ -26,30 +26,27 @@ std::string WriteFailedMessage(const std::string& file) {
          "The game's files were left as they were.";
 }
 
-// Whether a file holds one of `lines` as one whole field, letter case aside.
-// No value when the file cannot be read.
-std::optional<bool> HasLink(const std::string& path, std::vector<std::string> lines) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
-  for (std::string& line : lines) line = Lower1252(line);
-  while (const auto field = file.ReadFieldView()) {
-    for (const std::string& wanted : lines)
-      if (field->size() == wanted.size() && Lower1252(std::string(*field)) == wanted) return true;
-  }
-  return false;
+// Whether the file at `path` runs the file `name`: some command of it is
+// exec and the name as one word, in double quotes or not, letter case aside.
+// The console splits a command at blanks, so a name with a blank is one word
+// only in double quotes: its plain line runs something else and does not
+// count. No value when the file cannot be read.
+std::optional<bool> HasLink(const std::string& path, const std::string& name) {
+  const std::string wanted = Lower1252(name);
+  bool linked = false;
+  const bool read = ForEachConsoleCommand(path, [&](const std::vector<std::string_view>& words) {
+    if (words.size() == 2 && IsConsoleWord(words[0], "exec") && words[1].size() == wanted.size() &&
+        Lower1252(std::string(words[1])) == wanted)
+      linked = true;
+  });
+  if (!read) return std::nullopt;
+  return linked;
 }
 
-// The game's console splits a command at blanks, so a script name with a
-// blank is only run when it stands in double quotes; every other name keeps
-// the plain line. A quoted link runs either way, so it counts too; the plain
-// line of a name with a blank runs something else and does not.
+// The line that runs a script: a name with a blank in double quotes, every
+// other name plain.
 std::string ScriptLink(const std::string& name) {
   return name.find(' ') == std::string::npos ? "exec " + name : "exec \"" + name + "\"";
-}
-std::vector<std::string> ScriptLinksThatRun(const std::string& name) {
-  std::vector<std::string> links{"exec \"" + name + "\""};
-  if (name.find(' ') == std::string::npos) links.push_back("exec " + name);
-  return links;
 }
 
 // Adds a link line at the end of a file, creating a missing file. The
@@ -66,50 +63,15 @@ std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const st
   return mark;
 }
 
-// Whether `path` holds one of `lines`, a missing file holding none; no value
-// when something stands there that cannot be read.
-std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::vector<std::string>& lines) {
+// Whether `path` runs `name`, a missing file running nothing; no value when
+// something stands there that cannot be read.
+std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::string& name) {
   if (!TextFile::Exists(path)) return false;
-  return HasLink(path, lines);
-}
-
-// Blanks, tabs and the other control characters part the words of a
-// console command.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// Reads one line of a config file as the game's console does and hands each
-// of its commands, as its words, to `onCommand`. A ";" outside double quotes
-// ends a command and a "//" outside double quotes ends the line. A word in
-// double quotes runs to the next double quote (or the end of the line) and
-// loses its quotes; any other word runs to the next blank, ";", double quote
-// or "//". `words` is the room the words are gathered in.
-template <typename OnCommand>
-void ForEachCommand(std::string_view line, std::vector<std::string_view>& words, OnCommand&& onCommand) {
-  const auto commentAt = [line](std::size_t at) { return line.compare(at, 2, "//") == 0; };
-  words.clear();
-  std::size_t i = 0;
-  while (true) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i >= line.size() || commentAt(i)) break;
-    if (line[i] == ';') {
-      onCommand(words);
-      words.clear();
-      ++i;
-    } else if (line[i] == '"') {
-      const std::size_t close = std::min(line.find('"', i + 1), line.size());
-      words.push_back(line.substr(i + 1, close - i - 1));
-      i = close + 1;
-    } else {
-      const std::size_t start = i;
-      while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != '"' && !commentAt(i)) ++i;
-      words.push_back(line.substr(start, i - start));
-    }
-  }
-  onCommand(words);
+  return HasLink(path, name);
 }
 
 // The keys bound so far, in the order they were first bound. A key bound
-// again keeps its place; a key bound to nothing is free again.
+// again keeps its place; a freed key is free until it is bound again.
 class BoundKeys {
  public:
   void Bind(const std::string& key) {
@@ -122,6 +84,10 @@ class BoundKeys {
     if (found == at_.end()) return;
     keys_[found->second].reset();
     at_.erase(found);
+  }
+  void FreeAll() {
+    keys_.clear();
+    at_.clear();
   }
   std::vector<std::string> Keys() && {
     std::vector<std::string> keys;
@@ -136,26 +102,33 @@ class BoundKeys {
   std::unordered_map<std::string, std::size_t> at_;
 };
 
-// The word bind, in any letter case.
-bool IsBindWord(std::string_view word) {
-  constexpr std::string_view kBind = "bind";
-  if (word.size() != kBind.size()) return false;
-  for (std::size_t i = 0; i < kBind.size(); ++i)
-    if ((word[i] | 0x20) != kBind[i]) return false;  // A-Z as a-z
-  return true;
+// A key as the console names it, by the name the key box gives the same
+// key: letters in upper case, and the ";" key, which the console cannot take
+// bare and names SEMICOLON, as ";".
+std::string KeyName(std::string_view word) {
+  std::string key = Upper1252(std::string(word));
+  if (key == "SEMICOLON") key = ";";
+  return key;
 }
 
-// A bind command: the word bind, the key, then the command the key runs.
-// Without a command it only shows the key's binding; an empty command leaves
-// the key free.
-void TakeBind(const std::vector<std::string_view>& words, BoundKeys& bound) {
-  if (words.size() < 3 || !IsBindWord(words[0]) || words[1].empty()) return;
-  const std::string key = Upper1252(std::string(words[1]));
-  const bool runsSomething = words.size() > 3 || !words[2].empty();
-  if (runsSomething)
-    bound.Bind(key);
-  else
-    bound.Free(key);
+// The commands that bind and free keys:
+//  - bind, the key, then the command the key runs. Without a command it only
+//    shows the key's binding; an empty command leaves the key free.
+//  - unbind and the key alone frees that key.
+//  - unbindall frees every key bound so far.
+void TakeBindings(const std::vector<std::string_view>& words, BoundKeys& bound) {
+  if (words.empty()) return;
+  if (IsConsoleWord(words[0], "unbindall")) {
+    bound.FreeAll();
+  } else if (IsConsoleWord(words[0], "unbind")) {
+    if (words.size() == 2 && !words[1].empty()) bound.Free(KeyName(words[1]));
+  } else if (IsConsoleWord(words[0], "bind") && words.size() >= 3 && !words[1].empty()) {
+    const bool runsSomething = words.size() > 3 || !words[2].empty();
+    if (runsSomething)
+      bound.Bind(KeyName(words[1]));
+    else
+      bound.Free(KeyName(words[1]));
+  }
 }
 
 }  // namespace
@@ -198,7 +171,7 @@ void Model::ExecuteScript() {
   }
 
   std::optional<TextFile::AppendMark> configLink;
-  const auto configLinked = HasLink(config, {"exec autoexec.cfg"});
+  const auto configLinked = HasLink(config, "autoexec.cfg");
   if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg");
   if (!configLinked || (!*configLinked && !configLink)) {
     ShowMessage(WriteFailedMessage("config.cfg"));
@@ -206,7 +179,7 @@ void Model::ExecuteScript() {
   }
 
   const std::string autoexec = CstrikePath + "autoexec.cfg";
-  const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptLinksThatRun(ScriptFileName));
+  const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptFileName);
   if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName)))) {
     if (configLink) TextFile::Unappend(*configLink);
     ShowMessage(WriteFailedMessage("autoexec.cfg"));
@@ -220,14 +193,10 @@ void Model::ReadConfigBinds() {
   ConfigBinds.clear();
   if (CstrikePath.empty()) return;
 
-  TextFile file;
-  if (!file.Open(CstrikePath + "config.cfg", TextFile::Mode::Read)) return;
   BoundKeys bound;
-  std::vector<std::string_view> words;
-  while (const auto line = file.ReadLineView())
-    ForEachCommand(*line, words, [&bound](const std::vector<std::string_view>& command) { TakeBind(command, bound); });
-  file.Close();
-  ConfigBinds = std::move(bound).Keys();
+  const bool read = ForEachConsoleCommand(
+      CstrikePath + "config.cfg", [&bound](const std::vector<std::string_view>& words) { TakeBindings(words, bound); });
+  if (read) ConfigBinds = std::move(bound).Keys();
 }
 
 }  // namespace halvorn

@@ -101,7 +101,10 @@ void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfigLink : public ExecuteTest, public ::testing::WithParamInterface<LinkCase> {};
 
-TEST_P(ConfigLink, IsAWholeFieldInAnyLetterCase) {
+// The link counts when the game's console runs autoexec.cfg from config.cfg:
+// a command exec with the name as one word, wherever on its line it stands.
+// Execute then leaves config.cfg as it was; otherwise it adds one line.
+TEST_P(ConfigLink, CountsWhenTheConsoleRunsIt) {
   game.Write("config.cfg", GetParam().config);
   m.ExecuteScript();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
@@ -114,9 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinkCase{"lower_case", "exec autoexec.cfg\r\nbind \"w\" \"+forward\"\r\n", true},
                       LinkCase{"upper_case", "EXEC AUTOEXEC.CFG\r\n", true},
                       LinkCase{"last_line_without_end", "sensitivity \"3\"\r\nExec Autoexec.cfg", true},
-                      LinkCase{"quoted", "\"exec autoexec.cfg\"\r\n", true},
-                      LinkCase{"comment_after_it", "exec autoexec.cfg // mine\r\n", false},
-                      LinkCase{"blank_before_it", " exec autoexec.cfg\r\n", false},
+                      LinkCase{"quoted_name", "exec \"autoexec.cfg\"\r\n", true},
+                      LinkCase{"comment_after_it", "exec autoexec.cfg // mine\r\n", true},
+                      LinkCase{"blank_before_it", " exec autoexec.cfg\r\n", true},
+                      LinkCase{"tab_before_it", "\texec autoexec.cfg\r\n", true},
+                      LinkCase{"command_after_it", "exec autoexec.cfg; echo loaded\r\n", true},
+                      LinkCase{"command_before_it", "echo loading;exec AUTOEXEC.CFG\r\n", true},
+                      LinkCase{"after_a_comment_and_a_semicolon", "// old; exec autoexec.cfg\r\n", true},
+                      LinkCase{"byte_order_mark_before_it", "\xEF\xBB\xBF" "exec autoexec.cfg\r\n", true},
+                      // The console runs none of these.
+                      LinkCase{"commented_out", "// exec autoexec.cfg\r\n", false},
+                      LinkCase{"whole_line_quoted", "\"exec autoexec.cfg\"\r\n", false},  // one word: no command
+                      LinkCase{"inside_a_quoted_text", "alias go \"exec autoexec.cfg\"\r\n", false},
+                      LinkCase{"a_word_more", "exec autoexec.cfg now\r\n", false},
                       LinkCase{"other_file", "exec userconfig.cfg\r\n", false},
                       LinkCase{"empty_file", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -145,6 +158,27 @@ TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kDone, kDone}));
   EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n\r\nexec autoexec.cfg\r\n");
   EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec Untitled.cfg\r\n");
+}
+
+// Both readings of the game's files end on any line: here every line of up
+// to seven pieces from the bytes that start or end words and commands.
+TEST_F(ExecuteTest, TheReadingEndsOnEveryLineOfQuotesSlashesAndSemicolons) {
+  const std::vector<std::string> pieces = {"/", "\"", ";", " ", "b", "//"};
+  std::vector<std::string> lines = {""};
+  std::string config;
+  for (int length = 1; length <= 7; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& line : lines)
+      for (const std::string& piece : pieces) longer.push_back(line + piece);
+    lines = std::move(longer);
+    for (const std::string& line : lines) config += line + "\r\n";
+  }
+  game.Write("config.cfg", config);
+  m.ReadConfigBinds();
+  EXPECT_TRUE(m.ConfigBinds.empty());
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
+  EXPECT_EQ(game.Read("config.cfg"), config + "\r\nexec autoexec.cfg\r\n");
 }
 
 // ---- a file already under the script's name ----
@@ -289,11 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptLinkCase{"quoted_in_another_case", "my script.cfg", "EXEC \"My Script.CFG\"\r\n", ""},
         ScriptLinkCase{"quoted_after_the_plain_line", "my script.cfg",
                        "exec my script.cfg\r\n\r\nexec \"my script.cfg\"\r\n", ""},
-        ScriptLinkCase{"quoted_with_a_comment_after_it", "my script.cfg", "exec \"my script.cfg\" // mine\r\n",
-                       "\r\nexec \"my script.cfg\"\r\n"},
+        ScriptLinkCase{"quoted_with_a_comment_after_it", "my script.cfg", "exec \"my script.cfg\" // mine\r\n", ""},
         ScriptLinkCase{"two_blanks", "a  b.cfg", "exec \"a b.cfg\"\r\n", "\r\nexec \"a  b.cfg\"\r\n"},
         ScriptLinkCase{"no_blank_plain", "buys.cfg", "exec buys.cfg\r\n", ""},
         ScriptLinkCase{"no_blank_quoted_by_hand", "buys.cfg", "exec \"buys.cfg\"\r\n", ""},
+        ScriptLinkCase{"no_blank_comment_after_it", "buys.cfg", "exec buys.cfg // mine\r\n", ""},
+        ScriptLinkCase{"no_blank_command_after_it", "buys.cfg", "exec buys.cfg; echo loaded\r\n", ""},
+        ScriptLinkCase{"no_blank_indented", "buys.cfg", "echo hi\r\n    exec buys.cfg\r\n", ""},
+        ScriptLinkCase{"no_blank_commented_out", "buys.cfg", "//exec buys.cfg\r\n", "\r\nexec buys.cfg\r\n"},
         ScriptLinkCase{"no_blank_none", "buys.cfg", "echo hi\r\n", "\r\nexec buys.cfg\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -517,21 +554,59 @@ INSTANTIATE_TEST_SUITE_P(
         BindsCase{"commands_after_a_semicolon", "bind \"a\" \"+moveleft\"; bind \"d\" \"+moveright\";bind q lastinv\n",
                   {"A", "D", "Q"}},
         BindsCase{"semicolon_inside_quotes", "bind \"l\" \"echo a; bind m x\"\n", {"L"}},
-        BindsCase{"comments",
-                  "// bind \"h\" \"x\"\nbind \"j\" \"x\" // note; bind \"k\" \"y\"\nbind \"u\" \"say http://a.b\"\n",
-                  {"J", "U"}},
+        BindsCase{"comments", "// bind \"h\" \"x\"\nbind \"j\" \"x\" // note\nbind \"u\" \"say http://a.b\"\n", {"J", "U"}},
+        // A double quote after a "//" still counts when the line is cut at ";".
+        BindsCase{"quote_in_a_comment", "bind \"a\" \"x\" // \"; bind \"k\" \"y\"\n", {"A"}},
         BindsCase{"empty_command_frees_the_key",
                   "bind \"f\" \"impulse 100\"\nbind \"g\" \"drop\"\nbind \"f\" \"\"\n", {"G"}},
         BindsCase{"no_command_binds_nothing", "bind \"f\"\nbind h\n", {}},
         BindsCase{"bound_again_counts_once", "bind \"w\" \"+forward\"\nbind W +jump\n", {"W"}},
         BindsCase{"empty_key_binds_nothing", "bind \"\" \"x\"\nbind \"a\" \"x\"\n", {"A"}},
         BindsCase{"other_commands", "alias b1 \"bind z x\"\necho bind y x\nbindx \"a\" \"b\"\nunbindall\n", {}},
+        BindsCase{"unbind_only_with_one_key", "bind a x\nbind b y\nunbind a b\nunbind\nalias u \"unbind b\"\n",
+                  {"A", "B"}},
+        BindsCase{"byte_order_mark_past_the_start", "bind a x\n\xEF\xBB\xBF" "bind b y\n", {"A"}},
         BindsCase{"bare_word_skipped", "bind \"a\" \"x\"\nbind \nbind \"b\" \"y\"\n", {"A", "B"}},
         // The file ends inside a comma-key line: what came before stays.
         BindsCase{"ends_inside_the_comma_key_line", "bind \"w\" \"+forward\"\nbind \",\"", {"W"}},
         BindsCase{"ends_right_after_the_cut", "bind \"w\" \"+forward\"\nbind \",", {"W"}},
         BindsCase{"no_binds", "name \"me\"\nsensitivity \"3\"\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ConsoleLines : public ReadBindsTest, public ::testing::WithParamInterface<BindsCase> {};
+
+// Lines that free keys, name the ";" key, start with a byte-order mark, or
+// hide a command behind a "//" and a ";": the scan finds what the console
+// binds.
+TEST_P(ConsoleLines, BindWhatTheConsoleBinds) { EXPECT_EQ(BindsOf(Crlf(GetParam().config)), GetParam().keys); }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, ConsoleLines,
+    ::testing::Values(
+        BindsCase{"unbind_frees_the_key", "bind \"f\" \"impulse 100\"\nbind \"g\" \"drop\"\nunbind \"f\"\n", {"G"}},
+        BindsCase{"unbind_in_any_case_unquoted", "bind f x\nbind g y\nbind h z\nUNBIND F\nUnBind g\n", {"H"}},
+        BindsCase{"unbindall_frees_what_came_before",
+                  "bind \"a\" \"x\"\nbind \"b\" \"y\"\nunbindall\nbind \"c\" \"z\"\nbind \"a\" \"w\"\n", {"C", "A"}},
+        BindsCase{"unbindall_in_any_case_between_commands", "bind a x; UnbindAll; bind b y\n", {"B"}},
+        BindsCase{"semicolon_by_name", "bind \"SEMICOLON\" \"+mlook\"\n", {";"}},
+        BindsCase{"semicolon_by_name_lower_case_unquoted", "bind semicolon +mlook\n", {";"}},
+        BindsCase{"semicolon_by_name_and_by_key", "bind \";\" \"x\"\nbind \"SEMICOLON\" \"y\"\n", {";"}},
+        BindsCase{"unbind_semicolon_by_name", "bind \";\" \"+mlook\"\nbind \"a\" \"x\"\nunbind \"SEMICOLON\"\n", {"A"}},
+        BindsCase{"byte_order_mark", "\xEF\xBB\xBF" "bind \"w\" \"+forward\"\nbind \"a\" \"x\"\n", {"W", "A"}},
+        BindsCase{"comment_then_a_command", "// old; bind \"k\" \"kill\"\n", {"K"}},
+        BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The key box names the ";" key ";": a script on it is asked about when the
+// game binds the key by its console name.
+TEST_F(ReadBindsTest, TheSemicolonBoundByNameClashesWithTheKeyBoxsKey) {
+  FakeUi ui;
+  ui.includeBinds = 1;
+  m.ui = &ui;
+  BindsOf("bind \"SEMICOLON\" \"+mlook\"\r\n");
+  EXPECT_EQ(m.CheckBindKey(";"), 1);
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{halvorn::test::kGameBindQuestion});
+}
 
 TEST_F(ReadBindsTest, AMissingConfigClearsTheOldBindings) {
   m.ConfigBinds = {"W", "E"};

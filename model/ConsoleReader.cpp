@@ -1,0 +1,100 @@
+#include "ConsoleReader.h"
+
+#include <algorithm>
+
+#include "TextFile.h"
+
+namespace halvorn {
+namespace {
+
+// What a position of a command, outside double quotes, starts. This is the
+// one place that decides it: the word loop asks it for every byte.
+enum class Start { Blank, Quote, Comment, Word };
+
+Start StartAt(std::string_view command, std::size_t at) {
+  if (static_cast<unsigned char>(command[at]) <= ' ') return Start::Blank;
+  if (command[at] == '"') return Start::Quote;
+  if (command.compare(at, 2, "//") == 0) return Start::Comment;
+  return Start::Word;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The words of one command, into `words`. Every turn of the loop moves on
+// by at least one byte: past a blank, past a quoted word's closing quote (or
+// to the end), past a word's first byte at least (StartAt has just called it
+// a word's), or to the end at a comment.
+void SplitWords(std::string_view command, std::vector<std::string_view>& words) {
+  words.clear();
+  std::size_t at = 0;
+  while (at < command.size()) {
+    switch (StartAt(command, at)) {
+      case Start::Blank:
+        ++at;
+        break;
+      case Start::Comment:
+        at = command.size();
+        break;
+      case Start::Quote: {
+        const std::size_t close = std::min(command.find('"', at + 1), command.size());
+        words.push_back(command.substr(at + 1, close - at - 1));
+        at = std::min(close + 1, command.size());
+        break;
+      }
+      case Start::Word: {
+        const std::size_t start = at;
+        do {
+          ++at;
+        } while (at < command.size() && StartAt(command, at) == Start::Word);
+        words.push_back(command.substr(start, at - start));
+        break;
+      }
+    }
+  }
+}
+
+// Hands each command of one line to `onCommand`, an empty one too; `words`
+// is the room the words are gathered in.
+void ForEachCommandOfLine(std::string_view line, std::vector<std::string_view>& words,
+                          const ConsoleCommand& onCommand) {
+  const auto take = [&](std::string_view command) {
+    SplitWords(command, words);
+    onCommand(words);
+  };
+  bool quoted = false;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '"') {
+      quoted = !quoted;
+    } else if (line[at] == ';' && !quoted) {
+      take(line.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  take(line.substr(start));
+}
+
+}  // namespace
+
+bool ForEachConsoleCommand(const std::string& path, const ConsoleCommand& onCommand) {
+  TextFile file;
+  if (!file.Open(path, TextFile::Mode::Read)) return false;
+  std::vector<std::string_view> words;
+  bool first = true;
+  while (auto line = file.ReadLineView()) {
+    if (first && line->starts_with(kByteOrderMark)) line->remove_prefix(kByteOrderMark.size());
+    first = false;
+    ForEachCommandOfLine(*line, words, onCommand);
+  }
+  file.Close();
+  return true;
+}
+
+bool IsConsoleWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < lower.size(); ++i)
+    if ((word[i] | 0x20) != lower[i]) return false;  // the letters A-Z as a-z
+  return true;
+}
+
+}  // namespace halvorn
