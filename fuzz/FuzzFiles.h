@@ -14,6 +14,9 @@
 // work, not the program's: FuzzSupport.cpp is built without the fuzzer's
 // coverage (AddressSanitizer still watches it), so the fuzzer neither spends
 // its time on them nor steers its inputs by them.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,22 +30,28 @@
 
 namespace halvorn::fuzz {
 
+// Stops the run, as a finding, when a promise does not hold.
+inline void Require(bool holds, const char* promise) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", promise);
+  std::abort();
+}
+
 // The folder the inputs are written into, one per run.
 inline const test::TempDir& Folder() {
   static const test::TempDir folder;
   return folder;
 }
 
-// Writes the input as the file `name` below the folder; returns its path.
+// Writes the input as the file `name` in the folder; returns its path. One
+// open, write and close, straight from the fuzzer's bytes: the targets do
+// this for every input.
 inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  return Folder().Write(name, std::string(reinterpret_cast<const char*>(data), size));
-}
-
-// Stops the run, as a finding, when a promise does not hold.
-inline void Require(bool holds, const char* promise) {
-  if (holds) return;
-  std::fprintf(stderr, "broken: %s\n", promise);
-  std::abort();
+  std::string path = Folder().Path() + name;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool written = fd >= 0 && ::write(fd, data, size) == static_cast<ssize_t>(size);
+  Require(fd >= 0 && ::close(fd) == 0 && written, "the input is written to its file");
+  return path;
 }
 
 // The fields of a text file's bytes: a field that begins with a double quote

@@ -2,6 +2,8 @@
 // fuzzer's coverage.
 #include "FuzzFiles.h"
 
+#include <algorithm>
+
 #include "TextCase.h"
 
 namespace halvorn::fuzz {
@@ -41,84 +43,108 @@ std::vector<std::string> PlainFields(std::string_view text) {
 
 namespace {
 
-// The lines of the bytes: CR LF, a lone CR and a lone LF each end one.
-std::vector<std::string> PlainLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string line;
+// Hands each line of the bytes to `onLine`: CR LF, a lone CR and a lone LF
+// each end one.
+template <typename OnLine>
+void PlainLines(std::string_view text, OnLine&& onLine) {
+  std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += text[i];
-    }
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    onLine(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  if (start < text.size()) onLine(text.substr(start));
 }
 
-// The words of each command of a line: ";" outside quotes ends a command,
-// "//" outside quotes ends the line, a quoted word loses its quotes, other
-// words end at a blank (any byte up to 32), ";", a quote or "//".
-std::vector<std::vector<std::string>> PlainCommands(const std::string& line) {
-  std::vector<std::vector<std::string>> commands(1);
-  std::string word;
-  bool inWord = false;
-  bool quoted = false;
-  const auto endWord = [&] {
-    if (inWord) commands.back().push_back(word);
-    word.clear();
-    inWord = false;
-  };
+// Hands each command of a line to `onCommand`: the line is cut at every ";"
+// with an even number of double quotes before it on the line.
+template <typename OnCommand>
+void PlainCommands(std::string_view line, OnCommand&& onCommand) {
+  std::size_t start = 0;
+  int quotes = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"') {
-        quoted = false;
-        endWord();
-      } else {
-        word += c;
-      }
-      continue;
-    }
-    if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
-    if (c == '"') {
-      endWord();
-      quoted = true;
-      inWord = true;
-    } else if (c == ';') {
-      endWord();
-      commands.emplace_back();
-    } else if (static_cast<unsigned char>(c) <= ' ') {
-      endWord();
-    } else {
-      word += c;
-      inWord = true;
+    if (line[i] == '"') ++quotes;
+    if (line[i] == ';' && quotes % 2 == 0) {
+      onCommand(line.substr(start, i - start));
+      start = i + 1;
     }
   }
-  endWord();
-  return commands;
+  onCommand(line.substr(start));
+}
+
+// The words of a command, one character at a time: a quoted word loses its
+// quotes and runs to the next quote or the end; other words end at a blank
+// (any byte up to 32) or a quote; "//" outside quotes ends the words.
+void PlainWords(std::string_view command, std::vector<std::string_view>& words) {
+  words.clear();
+  constexpr std::size_t kNone = std::string_view::npos;
+  std::size_t wordStart = kNone;
+  bool quoted = false;
+  const auto endWord = [&](std::size_t end) {
+    if (wordStart != kNone) words.push_back(command.substr(wordStart, end - wordStart));
+    wordStart = kNone;
+  };
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (quoted) {
+      if (c == '"') {
+        endWord(i);
+        quoted = false;
+      }
+    } else if (c == '/' && i + 1 < command.size() && command[i + 1] == '/') {
+      endWord(i);
+      return;
+    } else if (c == '"') {
+      endWord(i);
+      quoted = true;
+      wordStart = i + 1;
+    } else if (static_cast<unsigned char>(c) <= ' ') {
+      endWord(i);
+    } else if (wordStart == kNone) {
+      wordStart = i;
+    }
+  }
+  endWord(command.size());
+}
+
+std::string PlainLower(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
 
 }  // namespace
 
 std::vector<std::string> PlainBindKeys(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string> keys;
-  for (const std::string& line : PlainLines(text)) {
-    for (const auto& words : PlainCommands(line)) {
-      if (words.size() < 3 || words[1].empty()) continue;
-      std::string verb = words[0];
-      for (char& c : verb) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-      if (verb != "bind") continue;
-      const std::string key = Upper1252(words[1]);
-      std::size_t at = 0;
-      while (at < keys.size() && keys[at] != key) ++at;
-      const bool runsSomething = words.size() > 3 || !words[2].empty();
-      if (runsSomething && at == keys.size()) keys.push_back(key);
-      if (!runsSomething && at < keys.size()) keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-  }
+  std::vector<std::string_view> words;
+  const auto keyOf = [](std::string_view word) {
+    const std::string key = Upper1252(std::string(word));
+    return key == "SEMICOLON" ? std::string(";") : key;
+  };
+  const auto find = [&keys](const std::string& key) { return std::find(keys.begin(), keys.end(), key); };
+  PlainLines(text, [&](std::string_view line) {
+    PlainCommands(line, [&](std::string_view command) {
+      PlainWords(command, words);
+      if (words.empty()) return;
+      const std::string verb = PlainLower(words[0]);
+      if (verb == "unbindall") {
+        keys.clear();
+      } else if (verb == "unbind" && words.size() == 2 && !words[1].empty()) {
+        const auto at = find(keyOf(words[1]));
+        if (at != keys.end()) keys.erase(at);
+      } else if (verb == "bind" && words.size() >= 3 && !words[1].empty()) {
+        const std::string key = keyOf(words[1]);
+        const auto at = find(key);
+        const bool runsSomething = words.size() > 3 || !words[2].empty();
+        if (runsSomething && at == keys.end()) keys.push_back(key);
+        if (!runsSomething && at != keys.end()) keys.erase(at);
+      }
+    });
+  });
   return keys;
 }
 

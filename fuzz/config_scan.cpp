@@ -1,31 +1,19 @@
-// Any bytes as the game's config.cfg. The fields the text file reader hands
-// out are those of the field rules, and the keys the scan finds are those
-// the game's console would bind, read here the plain way: line by line,
-// character by character.
+// Any bytes as the game's config.cfg. The keys the scan finds in the file are
+// those the game's console would bind, read here the plain way: line by line,
+// character by character. (The field rules of the text file reader are held
+// against any bytes by the help text target, whose viewer reads fields.)
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "FuzzFiles.h"
 #include "Model.h"
-#include "TextFile.h"
 
 using namespace halvorn;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteInput("config.cfg", data, size);
+  fuzz::WriteInput("config.cfg", data, size);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> fields = fuzz::PlainFields(bytes);
-
-  TextFile file;
-  fuzz::Require(file.Open(path, TextFile::Mode::Read), "a file that is there opens");
-  std::vector<std::string> read;
-  while (const auto field = file.ReadFieldView()) read.emplace_back(*field);
-  fuzz::Require(file.Eof(), "the fields run to the end of the file");
-  file.Close();
-  fuzz::Require(read == fields, "the reader's fields are the field rules' fields");
 
   // Made once; the scan changes nothing but the bindings it finds.
   static Model model = [] {
@@ -33,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     m.CstrikePath = fuzz::Folder().Path();
     return m;
   }();
-  model.ConfigBinds.clear();
   model.ReadConfigBinds();
   fuzz::Require(model.ConfigBinds == fuzz::PlainBindKeys(bytes), "the scan finds the keys the console binds");
+  // What the input made goes with it: memory kept from one input to the next
+  // looks like a leak, and the fuzzer runs the input again to look for one.
+  model.ConfigBinds = {};
   return 0;
 }

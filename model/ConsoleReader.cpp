@@ -14,7 +14,7 @@ enum class Start { Blank, Quote, Comment, Word };
 Start StartAt(std::string_view command, std::size_t at) {
   if (static_cast<unsigned char>(command[at]) <= ' ') return Start::Blank;
   if (command[at] == '"') return Start::Quote;
-  if (command.compare(at, 2, "//") == 0) return Start::Comment;
+  if (command[at] == '/' && at + 1 < command.size() && command[at + 1] == '/') return Start::Comment;
   return Start::Word;
 }
 
