@@ -162,25 +162,55 @@ void TakeBind(const std::vector<std::string_view>& words, BoundKeys& bound) {
 
 const char* const kReplaceQuestion = "File already exists. Replace?";
 
-bool Model::ConfirmReplace(const std::string& name) {
-  if (!TextFile::Exists(CstrikePath + name)) return true;
-  return Prompt(kReplaceQuestion) == "1";
+std::string ExecuteReplaceQuestion(const std::string& name) {
+  return "'" + name + "' in the game folder is not the script you have open. Replace it?";
 }
+
+bool Model::ConfirmReplace(const std::string& name, const std::string& question) {
+  if (!TextFile::Exists(CstrikePath + name)) return true;
+  return Prompt(question) == "1";
+}
+
+namespace {
+
+// Why Execute refuses the document's name. A loaded script may bear a name
+// no new one can have; the way on is to save it under another.
+std::string ExecuteNameMessage(NameFault fault, const std::string& name) {
+  constexpr const char* kSaveFirst = "\r\n\r\nPress 'Save' to save the script under another name, then 'Execute'.";
+  switch (fault) {
+    case NameFault::Empty:
+      return "Unable to execute the script: it has no filename.\r\n\r\nPress 'Save' to give it one, then "
+             "'Execute'.";
+    case NameFault::GameFile: return GameFileMessage(name);
+    case NameFault::None:
+    case NameFault::BareExtension:
+    case NameFault::NotPlain:
+    case NameFault::NotAscii: break;
+  }
+  return "Unable to execute '" + name + "'.\r\n\r\n" + NameFaultReason(fault) + kSaveFirst;
+}
+
+}  // namespace
 
 void Model::ExecuteScript() {
   // The script's name ends up in a line of autoexec.cfg, and the script must
   // never take the place of one of the game's own files.
-  const bool nameOk =
-      IsPlainFileName(ScriptFileName) && IsAsciiName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
-  if (!nameOk || CstrikePath.empty()) {
+  const NameFault fault = ScriptNameFault(ScriptFileName);
+  if (fault != NameFault::None) {
+    ShowMessage(ExecuteNameMessage(fault, ScriptFileName));
+    return;
+  }
+  if (CstrikePath.empty()) {
     ShowMessage(kExecuteFailed);
     return;
   }
   // A file this document neither came from nor was written to in this run
   // is another one of the same name (an earlier day's script, or a new
   // document named after an existing file): it is replaced only when the
-  // user says so, as Save asks. No changes nothing, the links included.
-  if (CstrikePath + ScriptFileName != DocumentFile && !ConfirmReplace(ScriptFileName)) return;
+  // user says so. No changes nothing, the links included.
+  if (CstrikePath + ScriptFileName != DocumentFile &&
+      !ConfirmReplace(ScriptFileName, ExecuteReplaceQuestion(ScriptFileName)))
+    return;
 
   // A folder whose config.cfg can be read is the game's folder; any other
   // failure there is a file that could not be written, and the game's files

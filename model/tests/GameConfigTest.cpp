@@ -149,7 +149,9 @@ TEST_F(ExecuteTest, RunningTwiceLinksOnce) {
 
 // ---- a file already under the script's name ----
 
-const std::string kReplace = "File already exists. Replace?";
+// Execute's question names the file and says it is another script than the
+// open one.
+const std::string kReplace = "'Untitled.cfg' in the game folder is not the script you have open. Replace it?";
 const std::string kOldScript = "// Product of Halvorn V2.3 (2003)\r\n// an earlier day's buys\r\n";
 
 // What the document did with files in this run before Execute, and whether
@@ -165,8 +167,8 @@ void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 class ExecuteOverAFile : public ExecuteTest, public ::testing::WithParamInterface<ReplaceCase> {};
 
 // Execute replaces only the file the document came from or was written to
-// in this run without asking; over anything else it asks the Save question,
-// and No leaves every file as it was: no script, no link.
+// in this run without asking; over anything else it asks first, and No
+// leaves every file as it was: no script, no link.
 TEST_P(ExecuteOverAFile, AsksUnlessTheFileIsTheDocuments) {
   game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
   GetParam().before(m, game);
@@ -359,26 +361,84 @@ TEST_F(ExecuteTest, AScriptThatCannotBeWrittenFailsBeforeAnyLink) {
   EXPECT_FALSE(game.Exists("autoexec.cfg"));
 }
 
-class RefusedScriptName : public ExecuteTest, public ::testing::WithParamInterface<std::string> {};
+struct RefusedNameCase {
+  const char* label;
+  std::string name;
+  std::string message;
+};
+
+void PrintTo(const RefusedNameCase& c, std::ostream* os) { *os << c.label; }
+
+// Execute's refusal of a name the game could not run: the reason, then the
+// way on.
+std::string CannotExecute(const std::string& name, const std::string& reason) {
+  return "Unable to execute '" + name + "'.\r\n\r\n" + reason +
+         "\r\n\r\nPress 'Save' to save the script under another name, then 'Execute'.";
+}
+const std::string kNotPlain =
+    "A filename cannot begin with a period (the file would be hidden), nor hold a slash, a backslash, a semicolon, "
+    "a comma, a double quote or a line break.";
+const std::string kNotAscii =
+    "The game would not find it: it looks for a script by a name in plain letters (A to Z), digits and punctuation "
+    "only, without accents or letters of other alphabets.";
+std::string GameFile(const std::string& name) {
+  return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
+}
+
+class RefusedScriptName : public ExecuteTest, public ::testing::WithParamInterface<RefusedNameCase> {};
 
 // The game's own files are never replaced by a script, and a name is never
-// anything but one plain file name.
-TEST_P(RefusedScriptName, FailsAndChangesNothing) {
+// anything but one plain file name the game can find; the message names
+// the reason, not the game folder, which is fine.
+TEST_P(RefusedScriptName, FailsWithTheReasonAndChangesNothing) {
   game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
   game.Write("autoexec.cfg", "exec other.cfg\r\n");
-  m.ScriptFileName = GetParam();
+  m.ScriptFileName = GetParam().name;
   m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
   EXPECT_EQ(game.Read("autoexec.cfg"), "exec other.cfg\r\n");
   EXPECT_EQ(game.Entries(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(GameConfig, RefusedScriptName,
-                         ::testing::Values("config.cfg", "AUTOEXEC.CFG", "server.cfg", "listenserver.cfg", "",
-                                           "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg", ".hidden.cfg",
-                                           "caf\xE9.cfg"),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, RefusedScriptName,
+    ::testing::Values(
+        RefusedNameCase{"config", "config.cfg", GameFile("config.cfg")},
+        RefusedNameCase{"autoexec", "AUTOEXEC.CFG", GameFile("AUTOEXEC.CFG")},
+        RefusedNameCase{"server", "server.cfg", GameFile("server.cfg")},
+        RefusedNameCase{"listenserver", "listenserver.cfg", GameFile("listenserver.cfg")},
+        RefusedNameCase{"empty", "",
+                        "Unable to execute the script: it has no filename.\r\n\r\nPress 'Save' to give it one, "
+                        "then 'Execute'."},
+        RefusedNameCase{"bare_extension", ".CFG",
+                        CannotExecute(".CFG", "A filename needs a name before '.cfg'.")},
+        RefusedNameCase{"up", "../up.cfg", CannotExecute("../up.cfg", kNotPlain)},
+        RefusedNameCase{"line_end", "a\r\nquit.cfg", CannotExecute("a\r\nquit.cfg", kNotPlain)},
+        RefusedNameCase{"console_command", "a;quit.cfg", CannotExecute("a;quit.cfg", kNotPlain)},
+        RefusedNameCase{"hidden", ".hidden.cfg", CannotExecute(".hidden.cfg", kNotPlain)},
+        RefusedNameCase{"accented", "caf\xE9.cfg", CannotExecute("caf\xE9.cfg", kNotAscii)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A script loaded under a name no new script may have (Load opens what the
+// game folder holds) is not linked under it: the game would look for other
+// bytes than the file's name. The file and the game's files stay as they
+// were.
+TEST_F(ExecuteTest, ALoadedScriptWithAnAccentedNameIsNotLinked) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  m.ScriptFileName = "J\xF6rg.cfg";
+  ASSERT_TRUE(m.WriteScriptFile());
+  ASSERT_TRUE(game.Exists("J\xC3\xB6rg.cfg"));  // the file system's name, in UTF-8
+  ASSERT_TRUE(m.LoadScriptFile());
+  const std::string file = game.Read("J\xC3\xB6rg.cfg");
+  ui.events.clear();
+  m.ChatCount = 1;
+  SetRow(m.ChatScripts, 1, {"gg", "G", "All"});
+  m.ExecuteScript();
+  EXPECT_THAT(ui.events, ElementsAre("message:" + CannotExecute("J\xF6rg.cfg", kNotAscii)));
+  EXPECT_EQ(game.Read("J\xC3\xB6rg.cfg"), file);
+  EXPECT_FALSE(game.Exists("autoexec.cfg"));
+}
 
 struct FullDiskCase {
   const char* name;
