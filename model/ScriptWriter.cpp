@@ -15,7 +15,7 @@
 
 #include "Model.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "ReplacedFile.h"
 
 namespace halvorn {
 namespace {
@@ -324,11 +324,11 @@ std::string Model::ScriptFileText() {
 bool Model::WriteScriptFile() {
   if (ScriptFileName.empty()) return false;
   const std::string text = ScriptFileText();
-  TextFile file;
+  ReplacedFile file;
   const std::string path = CstrikePath + ScriptFileName;
-  if (!file.Open(path, TextFile::Mode::Write)) return false;
+  if (!file.Open(path)) return false;
   file.Write(text);
-  if (!file.Close()) return false;
+  if (!file.Commit()) return false;
   DocumentChanged = false;
   DocumentFile = path;
   return true;
