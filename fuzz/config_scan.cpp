@@ -10,7 +10,7 @@
 
 #include "FuzzFiles.h"
 #include "Model.h"
-#include "TextFile.h"
+#include "TextReader.h"
 
 using namespace halvorn;
 
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> fields = fuzz::PlainFields(bytes);
 
-  TextFile file;
-  fuzz::Require(file.Open(path, TextFile::Mode::Read), "a file that is there opens");
+  TextReader file;
+  fuzz::Require(file.Open(path), "a file that is there opens");
   std::vector<std::string> read;
   while (const auto field = file.ReadFieldView()) read.emplace_back(*field);
   fuzz::Require(file.Eof(), "the fields run to the end of the file");

@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "AppendedFile.h"
+#include "Files.h"
 #include "Model.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "TextReader.h"
 
 namespace halvorn {
 namespace {
@@ -20,17 +22,28 @@ constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
 // In the game folder a failed write is no sign of a wrong folder: the
-// message names the file instead.
-std::string WriteFailedMessage(const std::string& file) {
-  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
-         "The game's files were left as they were.";
+// message names the file instead, and says what was written and what not.
+std::string UnableToWrite(const std::string& file) {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n";
+}
+constexpr const char* kGameFilesKept = "The game's files were left as they were.";
+std::string WriteFailedMessage(const std::string& file) { return UnableToWrite(file) + kGameFilesKept; }
+// Once the script is saved, a link that cannot be made leaves it saved.
+std::string LinkFailedMessage(const std::string& file, const std::string& script) {
+  return UnableToWrite(file) + "The script was saved as '" + script + "'. " + kGameFilesKept;
+}
+// ... and when config.cfg's new line cannot be taken back, it stays there.
+std::string LineLeftMessage(const std::string& file, const std::string& script, const std::string& changed,
+                            const std::string& line) {
+  return UnableToWrite(file) + "The script was saved as '" + script + "'. '" + changed +
+         "' could not be put back as it was: it now holds an extra line at its end, '" + line + "'.";
 }
 
 // Whether a file holds one of `lines` as one whole field, letter case aside.
 // No value when the file cannot be read.
 std::optional<bool> HasLink(const std::string& path, std::vector<std::string> lines) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Read)) return std::nullopt;
+  TextReader file;
+  if (!file.Open(path)) return std::nullopt;
   for (std::string& line : lines) line = Lower1252(line);
   while (const auto field = file.ReadFieldView()) {
     for (const std::string& wanted : lines)
@@ -56,10 +69,10 @@ std::vector<std::string> ScriptLinksThatRun(const std::string& name) {
 // leading line end closes a last line that had none. All or nothing: no
 // value, and the file as it was, when it fails; otherwise what takes the
 // line back.
-std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const std::string& line) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Append)) return std::nullopt;
-  const TextFile::AppendMark mark = file.Mark();
+std::optional<AppendMark> AppendLink(const std::string& path, const std::string& line) {
+  AppendedFile file;
+  if (!file.Open(path)) return std::nullopt;
+  const AppendMark mark = file.Mark();
   file.Write("\r\n");
   file.WriteLine(line);
   if (!file.Close()) return std::nullopt;
@@ -69,7 +82,7 @@ std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const st
 // Whether `path` holds one of `lines`, a missing file holding none; no value
 // when something stands there that cannot be read.
 std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::vector<std::string>& lines) {
-  if (!TextFile::Exists(path)) return false;
+  if (!PathExists(path)) return false;
   return HasLink(path, lines);
 }
 
@@ -167,7 +180,7 @@ std::string ExecuteReplaceQuestion(const std::string& name) {
 }
 
 bool Model::ConfirmReplace(const std::string& name, const std::string& question) {
-  if (!TextFile::Exists(CstrikePath + name)) return true;
+  if (!PathExists(CstrikePath + name)) return true;
   return Prompt(question) == "1";
 }
 
@@ -215,9 +228,10 @@ void Model::ExecuteScript() {
   // A folder whose config.cfg can be read is the game's folder; any other
   // failure there is a file that could not be written, and the game's files
   // are left as they were: config.cfg's link is taken back when
-  // autoexec.cfg's cannot be made.
+  // autoexec.cfg's cannot be made, and the message says so when even that
+  // fails.
   const std::string config = CstrikePath + "config.cfg";
-  const bool gameFolder = TextFile::CanRead(config);
+  const bool gameFolder = CanReadFile(config);
   if (!WriteScriptFile()) {
     ShowMessage(gameFolder ? WriteFailedMessage(ScriptFileName) : kExecuteFailed);
     return;
@@ -227,19 +241,22 @@ void Model::ExecuteScript() {
     return;
   }
 
-  std::optional<TextFile::AppendMark> configLink;
+  constexpr const char* kConfigLink = "exec autoexec.cfg";
+  std::optional<AppendMark> configLink;
   const auto configLinked = HasLink(config, {"exec autoexec.cfg"});
-  if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg");
+  if (configLinked && !*configLinked) configLink = AppendLink(config, kConfigLink);
   if (!configLinked || (!*configLinked && !configLink)) {
-    ShowMessage(WriteFailedMessage("config.cfg"));
+    ShowMessage(LinkFailedMessage("config.cfg", ScriptFileName));
     return;
   }
 
   const std::string autoexec = CstrikePath + "autoexec.cfg";
   const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptLinksThatRun(ScriptFileName));
   if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName)))) {
-    if (configLink) TextFile::Unappend(*configLink);
-    ShowMessage(WriteFailedMessage("autoexec.cfg"));
+    if (!configLink || AppendedFile::TakeBack(*configLink))
+      ShowMessage(LinkFailedMessage("autoexec.cfg", ScriptFileName));
+    else
+      ShowMessage(LineLeftMessage("autoexec.cfg", ScriptFileName, "config.cfg", kConfigLink));
     return;
   }
 
@@ -250,8 +267,8 @@ void Model::ReadConfigBinds() {
   ConfigBinds.clear();
   if (CstrikePath.empty()) return;
 
-  TextFile file;
-  if (!file.Open(CstrikePath + "config.cfg", TextFile::Mode::Read)) return;
+  TextReader file;
+  if (!file.Open(CstrikePath + "config.cfg")) return;
   BoundKeys bound;
   std::vector<std::string_view> words;
   while (const auto line = file.ReadLineView())

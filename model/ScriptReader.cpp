@@ -27,7 +27,7 @@
 #include "Model.h"
 #include "ReadTable.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "TextReader.h"
 
 namespace halvorn {
 namespace {
@@ -153,7 +153,7 @@ void KeyFromFileForm(std::string& key) {
 
 class Reader {
  public:
-  Reader(const Model& model, ReadDocument& doc, TextFile& file) : model_(model), doc_(doc), file_(file) {}
+  Reader(const Model& model, ReadDocument& doc, TextReader& file) : model_(model), doc_(doc), file_(file) {}
 
   void ReadAll() {
     const std::string_view first = Line();
@@ -370,7 +370,7 @@ class Reader {
 
   const Model& model_;
   ReadDocument& doc_;
-  TextFile& file_;
+  TextReader& file_;
   // The weapon catalogue's entries by their codes' values, made when first
   // needed.
   std::optional<std::array<const std::string*, 100>> weaponsByCode_;
@@ -384,8 +384,8 @@ bool Model::LoadScriptFile() {
   ReadDocument read;
   bool ok = false;
   if (!ScriptFileName.empty()) {
-    TextFile file;
-    if (file.Open(CstrikePath + ScriptFileName, TextFile::Mode::Read)) {
+    TextReader file;
+    if (file.Open(CstrikePath + ScriptFileName)) {
       try {
         Reader(*this, read, file).ReadAll();
         ok = true;

@@ -16,7 +16,7 @@
 
 #include "Model.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "ReplacedFile.h"
 
 namespace halvorn {
 namespace {
@@ -31,7 +31,6 @@ constexpr int16_t kFirstUnusedSpecialty = 20;
 // The game's buy menu stops at Max Ammo (6 extra clips); anything a broken
 // cell might hold is kept within a sane bound so a line stays a line.
 constexpr int kMaxExtraClips = 99;
-
 
 // Room for the lines of one row besides the texts of its cells: the alias
 // and bind words, names and quotes, "gunNN; " pieces, line ends. A specialty
@@ -329,11 +328,11 @@ std::string Model::ScriptFileText() {
 bool Model::WriteScriptFile() {
   if (ScriptFileName.empty()) return false;
   const std::string text = ScriptFileText();
-  TextFile file;
+  ReplacedFile file;
   const std::string path = CstrikePath + ScriptFileName;
-  if (!file.Open(path, TextFile::Mode::Write)) return false;
+  if (!file.Open(path)) return false;
   file.Write(text);
-  if (!file.Close()) return false;
+  if (!file.Commit()) return false;
   DocumentChanged = false;
   DocumentFile = path;
   return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsNobody.h"
+#include "ChildProcess.h"
 #include "FakeUi.h"
 #include "FileSizeLimit.h"
 #include "Model.h"
@@ -22,7 +23,9 @@ using halvorn::test::AsNobody;
 using halvorn::test::FakeUi;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::HangGuard;
+using halvorn::test::NobodyFolder;
 using halvorn::test::NonFile;
+using halvorn::test::RunInChild;
 using halvorn::test::SetRow;
 using halvorn::test::TempDir;
 using ::testing::ElementsAre;
@@ -34,10 +37,15 @@ const std::string kFailed =
     "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
     "'CONFIG' button on the main screen to locate the proper directory.";
 
-// What a failed write in the game folder says.
+// What a failed write in the game folder says: of the script ...
 std::string WriteFailed(const std::string& file) {
   return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
          "The game's files were left as they were.";
+}
+// ... and of a link, once the script `script` is saved.
+std::string LinkFailed(const std::string& file, const std::string& script = "Untitled.cfg") {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
+         "The script was saved as '" + script + "'. The game's files were left as they were.";
 }
 
 // Text with "\n" line ends, as the game's files have "\r\n".
@@ -463,7 +471,7 @@ TEST_P(FullDisk, LeavesTheGameFilesAsTheyWere) {
     const FileSizeLimit limit(std::max(c.config.size(), c.autoexec.size()) + c.fits);
     m.ExecuteScript();
   }
-  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed(c.file)});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed(c.file)});
   EXPECT_EQ(game.Read("config.cfg"), c.config);
   EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
   EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
@@ -481,6 +489,39 @@ INSTANTIATE_TEST_SUITE_P(
         FullDiskCase{"config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Once the script is written, a link that cannot be made leaves it written:
+// the message names both the file that could not be written and the script.
+TEST_F(ExecuteTest, AFailedLinkSaysTheScriptWasSaved) {
+  m.ScriptFileName = "mine.cfg";
+  game.Write("config.cfg", "unbindall\r\n");
+  std::filesystem::create_directory(game.Path() + "autoexec.cfg");  // a folder where autoexec.cfg goes
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed("autoexec.cfg", "mine.cfg")});
+  EXPECT_EQ(game.Read("mine.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n");
+}
+
+// autoexec.cfg cannot be written, and config.cfg, which may only grow (an
+// append-only file), refuses to give its new line back: the message says
+// plainly which file now holds which extra line.
+TEST_F(ExecuteTest, ALinkThatCannotBeTakenBackIsNamed) {
+  game.Write("config.cfg", "unbindall\r\n");
+  std::filesystem::create_directory(game.Path() + "autoexec.cfg");
+  const int status = RunInChild(
+      [&] {
+        m.ExecuteScript();
+        game.Write("messages.txt", ui.messages.size() == 1 ? ui.messages.front() : "");
+        return 0;
+      },
+      halvorn::test::RefuseTruncate());
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(game.Read("messages.txt"),
+            "Unable to write 'autoexec.cfg' in the game folder (it may be protected, or the disk full).\r\n\r\n"
+            "The script was saved as 'Untitled.cfg'. 'config.cfg' could not be put back as it was: it now holds "
+            "an extra line at its end, 'exec autoexec.cfg'.");
+  EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n\r\nexec autoexec.cfg\r\n");
+}
+
 class NonFileInTheGameFolder : public ExecuteTest, public ::testing::WithParamInterface<NonFile> {};
 
 // Something that is no file where autoexec.cfg goes: Execute neither waits
@@ -490,7 +531,7 @@ TEST_P(NonFileInTheGameFolder, AsAutoexecIsNotWritten) {
   game.Write("config.cfg", "unbindall\r\n");
   ASSERT_TRUE(MakeNonFile(GetParam(), game.Path() + "autoexec.cfg"));
   m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed("autoexec.cfg")});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed("autoexec.cfg")});
   EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n");
 }
 
@@ -509,17 +550,20 @@ INSTANTIATE_TEST_SUITE_P(GameConfig, NonFileInTheGameFolder, ::testing::ValuesIn
                          [](const auto& info) { return std::string(NonFileName(info.param)); });
 
 TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
-  game.Write("config.cfg", "exec autoexec.cfg\r\n");
-  const std::string path = game.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
+  const NobodyFolder reachable;
+  const TempDir players("", reachable.Path());  // a game folder the player may reach
+  m.CstrikePath = players.Path();
+  players.Write("config.cfg", "exec autoexec.cfg\r\n");
+  const std::string path = players.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
   ::chmod(path.c_str(), 0444);
-  AsNobody::HandOver(game.Path());
+  AsNobody::HandOver(players.Path());
   {
     AsNobody nobody;
     ASSERT_NE(::access(path.c_str(), W_OK), 0);
     m.ExecuteScript();
   }
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
-  EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
+  EXPECT_EQ(players.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
 }
 
 // ---- ReadConfigBinds ----
