@@ -194,7 +194,8 @@ class Writer {
   void WriteBuy() {
     const auto& t = m_.BuyScripts;
     const int rows = SectionHeader("// Buy Scripts -", ScriptKind::Buy);
-    for (const BuyAlias& alias : kFixedBuyAliases) out_ << "alias " << alias.name << " \"" << alias.body << "\"" << kEnd;
+    for (const BuyAlias& alias : kFixedBuyAliases)
+      out_ << "alias " << alias.name << " \"" << alias.body << "\"" << kEnd;
     for (int r = 1; r <= rows; ++r) {
       out_ << "alias buy" << Three{r} << " \"";
       WeaponWithClips(t(r, 1), t(r, 3), "ammo1; ");
