@@ -66,8 +66,8 @@ struct Program {
 };
 
 // Turns a document into what its script file holds of it: a weapon's extra
-// clips are written only with the weapon, and at most 99 of them; a chat
-// message only as the game can say it.
+// clips are written only with the weapon, and at most 99 of them. (Chat
+// messages and custom names are read as the writer writes them already.)
 void AsTheFileHoldsIt(ScriptDocument& doc) {
   for (int r = 1; r <= doc.RowCount(ScriptKind::Buy); ++r) {
     for (const auto& [weapon, clips] : {std::pair{1, 3}, std::pair{4, 5}}) {
@@ -75,8 +75,6 @@ void AsTheFileHoldsIt(ScriptDocument& doc) {
       cell = doc.BuyScripts(r, weapon).empty() ? "0" : std::to_string(ExtraClips(cell));
     }
   }
-  for (int r = 1; r <= doc.RowCount(ScriptKind::Chat); ++r)
-    for (char& c : doc.ChatScripts(r, 1)) c = SayableChar(c);
 }
 
 // The checks on one input, `loaded` and `again` fresh at the start; true

@@ -12,7 +12,7 @@
 #include "FakeUi.h"
 #include "FuzzFiles.h"
 #include "Model.h"
-#include "TextFile.h"
+#include "Files.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   model.FirstRunCheck();
   const std::string after = folder.Read("program/settings/auto.kt");
   const auto fields = fuzz::PlainFields(flag);
-  const auto stored = fields.empty() ? std::nullopt : TextFile::ParseInt16(fields.front());
+  const auto stored = fields.empty() ? std::nullopt : ParseInt16(fields.front());
   if (stored && *stored != 0) {
     fuzz::Require(ui.prompts.size() == 1, "a set flag asks the question");
     fuzz::Require(after == "0\r\n", "the question clears the flag");

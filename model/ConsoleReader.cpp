@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TextFile.h"
+#include "TextReader.h"
 
 namespace halvorn {
 namespace {
@@ -77,8 +77,8 @@ void ForEachCommandOfLine(std::string_view line, std::vector<std::string_view>& 
 }  // namespace
 
 bool ForEachConsoleCommand(const std::string& path, const ConsoleCommand& onCommand) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Read)) return false;
+  TextReader file;
+  if (!file.Open(path)) return false;
   std::vector<std::string_view> words;
   bool first = true;
   while (auto line = file.ReadLineView()) {

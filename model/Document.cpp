@@ -110,6 +110,11 @@ char SayableChar(char c) {
   return c;
 }
 
+std::string SayableText(std::string text) {
+  for (char& c : text) c = SayableChar(c);
+  return text;
+}
+
 std::string AsFolder(std::string folder) {
   if (folder.empty()) return folder;
   while (folder.size() > 1 && folder.back() == '/' && folder[folder.size() - 2] == '/') folder.pop_back();

@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "AppendedFile.h"
 #include "ConsoleReader.h"
+#include "Files.h"
 #include "Model.h"
 #include "TextCase.h"
-#include "TextFile.h"
 
 namespace halvorn {
 namespace {
@@ -20,10 +21,21 @@ constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
 // In the game folder a failed write is no sign of a wrong folder: the
-// message names the file instead.
-std::string WriteFailedMessage(const std::string& file) {
-  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
-         "The game's files were left as they were.";
+// message names the file instead, and says what was written and what not.
+std::string UnableToWrite(const std::string& file) {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n";
+}
+constexpr const char* kGameFilesKept = "The game's files were left as they were.";
+std::string WriteFailedMessage(const std::string& file) { return UnableToWrite(file) + kGameFilesKept; }
+// Once the script is saved, a link that cannot be made leaves it saved.
+std::string LinkFailedMessage(const std::string& file, const std::string& script) {
+  return UnableToWrite(file) + "The script was saved as '" + script + "'. " + kGameFilesKept;
+}
+// ... and when config.cfg's new line cannot be taken back, it stays there.
+std::string LineLeftMessage(const std::string& file, const std::string& script, const std::string& changed,
+                            const std::string& line) {
+  return UnableToWrite(file) + "The script was saved as '" + script + "'. '" + changed +
+         "' could not be put back as it was: it now holds an extra line at its end, '" + line + "'.";
 }
 
 // Whether the file at `path` runs the file `name`: some command of it is
@@ -53,10 +65,10 @@ std::string ScriptLink(const std::string& name) {
 // leading line end closes a last line that had none. All or nothing: no
 // value, and the file as it was, when it fails; otherwise what takes the
 // line back.
-std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const std::string& line) {
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Append)) return std::nullopt;
-  const TextFile::AppendMark mark = file.Mark();
+std::optional<AppendMark> AppendLink(const std::string& path, const std::string& line) {
+  AppendedFile file;
+  if (!file.Open(path)) return std::nullopt;
+  const AppendMark mark = file.Mark();
   file.Write("\r\n");
   file.WriteLine(line);
   if (!file.Close()) return std::nullopt;
@@ -66,7 +78,7 @@ std::optional<TextFile::AppendMark> AppendLink(const std::string& path, const st
 // Whether `path` runs `name`, a missing file running nothing; no value when
 // something stands there that cannot be read.
 std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::string& name) {
-  if (!TextFile::Exists(path)) return false;
+  if (!PathExists(path)) return false;
   return HasLink(path, name);
 }
 
@@ -135,32 +147,63 @@ void TakeBindings(const std::vector<std::string_view>& words, BoundKeys& bound) 
 
 const char* const kReplaceQuestion = "File already exists. Replace?";
 
-bool Model::ConfirmReplace(const std::string& name) {
-  if (!TextFile::Exists(CstrikePath + name)) return true;
-  return Prompt(kReplaceQuestion) == "1";
+std::string ExecuteReplaceQuestion(const std::string& name) {
+  return "'" + name + "' in the game folder is not the script you have open. Replace it?";
 }
+
+bool Model::ConfirmReplace(const std::string& name, const std::string& question) {
+  if (!PathExists(CstrikePath + name)) return true;
+  return Prompt(question) == "1";
+}
+
+namespace {
+
+// Why Execute refuses the document's name. A loaded script may bear a name
+// no new one can have; the way on is to save it under another.
+std::string ExecuteNameMessage(NameFault fault, const std::string& name) {
+  constexpr const char* kSaveFirst = "\r\n\r\nPress 'Save' to save the script under another name, then 'Execute'.";
+  switch (fault) {
+    case NameFault::Empty:
+      return "Unable to execute the script: it has no filename.\r\n\r\nPress 'Save' to give it one, then "
+             "'Execute'.";
+    case NameFault::GameFile: return GameFileMessage(name);
+    case NameFault::None:
+    case NameFault::BareExtension:
+    case NameFault::NotPlain:
+    case NameFault::NotAscii: break;
+  }
+  return "Unable to execute '" + name + "'.\r\n\r\n" + NameFaultReason(fault) + kSaveFirst;
+}
+
+}  // namespace
 
 void Model::ExecuteScript() {
   // The script's name ends up in a line of autoexec.cfg, and the script must
   // never take the place of one of the game's own files.
-  const bool nameOk =
-      IsPlainFileName(ScriptFileName) && IsAsciiName(ScriptFileName) && !IsRefusedGameFile(ScriptFileName);
-  if (!nameOk || CstrikePath.empty()) {
+  const NameFault fault = ScriptNameFault(ScriptFileName);
+  if (fault != NameFault::None) {
+    ShowMessage(ExecuteNameMessage(fault, ScriptFileName));
+    return;
+  }
+  if (CstrikePath.empty()) {
     ShowMessage(kExecuteFailed);
     return;
   }
   // A file this document neither came from nor was written to in this run
   // is another one of the same name (an earlier day's script, or a new
   // document named after an existing file): it is replaced only when the
-  // user says so, as Save asks. No changes nothing, the links included.
-  if (CstrikePath + ScriptFileName != DocumentFile && !ConfirmReplace(ScriptFileName)) return;
+  // user says so. No changes nothing, the links included.
+  if (CstrikePath + ScriptFileName != DocumentFile &&
+      !ConfirmReplace(ScriptFileName, ExecuteReplaceQuestion(ScriptFileName)))
+    return;
 
   // A folder whose config.cfg can be read is the game's folder; any other
   // failure there is a file that could not be written, and the game's files
   // are left as they were: config.cfg's link is taken back when
-  // autoexec.cfg's cannot be made.
+  // autoexec.cfg's cannot be made, and the message says so when even that
+  // fails.
   const std::string config = CstrikePath + "config.cfg";
-  const bool gameFolder = TextFile::CanRead(config);
+  const bool gameFolder = CanReadFile(config);
   if (!WriteScriptFile()) {
     ShowMessage(gameFolder ? WriteFailedMessage(ScriptFileName) : kExecuteFailed);
     return;
@@ -170,19 +213,22 @@ void Model::ExecuteScript() {
     return;
   }
 
-  std::optional<TextFile::AppendMark> configLink;
+  constexpr const char* kConfigLink = "exec autoexec.cfg";
+  std::optional<AppendMark> configLink;
   const auto configLinked = HasLink(config, "autoexec.cfg");
-  if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg");
+  if (configLinked && !*configLinked) configLink = AppendLink(config, kConfigLink);
   if (!configLinked || (!*configLinked && !configLink)) {
-    ShowMessage(WriteFailedMessage("config.cfg"));
+    ShowMessage(LinkFailedMessage("config.cfg", ScriptFileName));
     return;
   }
 
   const std::string autoexec = CstrikePath + "autoexec.cfg";
   const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptFileName);
   if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName)))) {
-    if (configLink) TextFile::Unappend(*configLink);
-    ShowMessage(WriteFailedMessage("autoexec.cfg"));
+    if (!configLink || AppendedFile::TakeBack(*configLink))
+      ShowMessage(LinkFailedMessage("autoexec.cfg", ScriptFileName));
+    else
+      ShowMessage(LineLeftMessage("autoexec.cfg", ScriptFileName, "config.cfg", kConfigLink));
     return;
   }
 

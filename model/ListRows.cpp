@@ -1,12 +1,12 @@
 #include "Model.h"
-#include "TextFile.h"
+#include "Files.h"
 
 namespace halvorn {
 namespace {
 
 // " (1 Extra Clip)", " (n Extra Clips)" or nothing, from a clips cell.
 std::string ClipsText(const std::string& clips) {
-  const int value = TextFile::ParseInt16(clips).value_or(0);
+  const int value = ParseInt16(clips).value_or(0);
   if (value == 1) return " (1 Extra Clip)";
   if (value > 1) return " (" + clips + " Extra Clips)";
   return {};

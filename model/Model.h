@@ -126,15 +126,50 @@ std::string CatalogueShortForm(const std::string& text);
 // starts with no digit.
 int ExtraClips(const std::string& cell);
 
-// A character of a chat message as the script file says it. The game's
-// console ends the say command at a ";" and runs what follows as a command
-// of its own, and a double quote ends the alias body early; so ";" becomes
-// "." and a double quote "'". Every other byte stays.
+// A character of a chat message or a custom script's name as the script
+// file holds it. The game's console splits every line at a ";" outside
+// double quotes and runs what follows as a command of its own, before it
+// looks for a "//" comment; and a double quote ends an alias body early. So
+// ";" becomes "." and a double quote "'". Every other byte stays.
 char SayableChar(char c);
+// `text` with every character made a SayableChar.
+std::string SayableText(std::string text);
 
-// The question asked before a script replaces a file that stands under its
-// name.
+// The buy aliases written at the head of every buy section, in the file's
+// order: the two extra-clip aliases, "mcl" (closes the menus), then one
+// "gun" alias per weapon catalogue code, named after the code (menu digit,
+// item digit). Files of earlier versions lack "gun46".
+struct BuyAlias {
+  const char* name;
+  const char* body;
+};
+extern const std::array<BuyAlias, 27> kFixedBuyAliases;
+
+// The question Save As asks before a script replaces a file that stands
+// under its name.
 extern const char* const kReplaceQuestion;  // "File already exists. Replace?"
+// The question Execute asks before the script replaces a file of its name
+// that the open document neither came from nor was written to: it names the
+// file and says that it is another script.
+std::string ExecuteReplaceQuestion(const std::string& name);
+
+// What is wrong with a name as the name of a script file in the game folder.
+enum class NameFault {
+  None,           // a name a script may be saved and linked under
+  Empty,          // no name at all
+  GameFile,       // one of the game's own configuration files
+  BareExtension,  // nothing but ".cfg"
+  NotAscii,       // a byte outside ASCII (IsAsciiName)
+  NotPlain,       // no plain file name (IsPlainFileName)
+};
+// The first of the faults above, in that order, that `name` has.
+NameFault ScriptNameFault(const std::string& name);
+// Why a name with `fault` cannot be used, as a paragraph that the messages
+// of the dialogs and of Execute share; empty for None, Empty and GameFile,
+// whose messages say it themselves.
+std::string NameFaultReason(NameFault fault);
+// The refusal of one of the game's own configuration files, naming it.
+std::string GameFileMessage(const std::string& name);
 
 // A folder as the model keeps it: ending with exactly one "/". An empty
 // folder stays empty (it names no folder), the root stays "/".
@@ -221,17 +256,29 @@ class Model : public ScriptDocument {
   // has no changes. Nothing is written.
   void BeginDocument();
 
+  // --- changing rows ---
+  // Deletes a script as ScriptDocument::DeleteRow does; a deleted script is
+  // an unsaved change.
+  bool DeleteRow(ScriptKind kind, int row);
+  // The row an editor's "Add" stores its script in: the kind's edit
+  // position, the count raised to it when it is past the count. From here on
+  // the document has an unsaved change; the editor then fills the row's
+  // cells. 0, with nothing changed, when the position lies outside the
+  // table (a full table).
+  int TakeEditRow(ScriptKind kind);
+
   // --- unsaved changes ---
-  // True while the document holds changes that are in no file: the windows
-  // set it at every script an editor stores ("Add") and every one deleted
-  // ("Trash"); it is cleared when a document is begun ("New") or loaded, and
-  // whenever the whole document is written (Save, Execute).
+  // True while the document holds changes that are in no file: set by the
+  // operations that change rows (TakeEditRow, DeleteRow); cleared when a
+  // document is begun ("New") or loaded, and whenever the whole document is
+  // written (Save, Execute).
   bool DocumentChanged = false;
   // When the document has changed, asks whether its changes may go; true
-  // when they may, or when there are none. Nothing else is done.
+  // when they may, or when there are none. Nothing else is done. A document
+  // that is in no file at all (begun, never saved) is asked about as such.
   bool MayDiscardChanges();
   // The question before the program ends; it names the unsaved scripts when
-  // there are any.
+  // there are any, as MayDiscardChanges does.
   std::string QuitQuestion() const;
 
   // --- settings ---
@@ -242,8 +289,9 @@ class Model : public ScriptDocument {
 
   // --- game links ---
   // Writes the script file and links it into the game's start-up files.
-  // Over a file that is not the DocumentFile it first asks the replace
-  // question; "No" ends it with nothing written.
+  // A name the game could not run (ScriptNameFault) is refused with the
+  // reason. Over a file that is not the DocumentFile it first asks
+  // ExecuteReplaceQuestion; "No" ends it with nothing written.
   void ExecuteScript();
   void ReadConfigBinds();
 
@@ -261,8 +309,8 @@ class Model : public ScriptDocument {
   std::string Prompt(const std::string& text);
   // True when the script may go to CstrikePath + `name`: nothing stands
   // there (a file, a folder or a link, even one that leads nowhere), or the
-  // user answers Yes to the replace question.
-  bool ConfirmReplace(const std::string& name);
+  // user answers Yes to `question`.
+  bool ConfirmReplace(const std::string& name, const std::string& question = kReplaceQuestion);
 
   // --- names ---
   // A script file name must be a plain name: not empty, not beginning with

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "Model.h"
@@ -32,6 +33,39 @@ bool Model::IsAsciiName(const std::string& name) {
   for (const char ch : name)
     if (static_cast<unsigned char>(ch) >= 0x80) return false;
   return true;
+}
+
+NameFault ScriptNameFault(const std::string& name) {
+  if (name.empty()) return NameFault::Empty;
+  if (Model::IsRefusedGameFile(name)) return NameFault::GameFile;
+  if (AsciiLower(name) == ".cfg") return NameFault::BareExtension;
+  // The link in autoexec.cfg names the file in the code page's bytes, the
+  // file system in UTF-8: past ASCII the game looks for another name. This
+  // comes first, as it is the whole fault of a name in letters the code page
+  // lacks (kept in the path form, whose escape byte is no plain name's).
+  if (!Model::IsAsciiName(name)) return NameFault::NotAscii;
+  if (!Model::IsPlainFileName(name)) return NameFault::NotPlain;
+  return NameFault::None;
+}
+
+std::string NameFaultReason(NameFault fault) {
+  switch (fault) {
+    case NameFault::BareExtension: return "A filename needs a name before '.cfg'.";
+    case NameFault::NotPlain:
+      return "A filename cannot begin with a period (the file would be hidden), nor hold a slash, a backslash, a "
+             "semicolon, a comma, a double quote or a line break.";
+    case NameFault::NotAscii:
+      return "The game would not find it: it looks for a script by a name in plain letters (A to Z), digits and "
+             "punctuation only, without accents or letters of other alphabets.";
+    case NameFault::None:
+    case NameFault::Empty:
+    case NameFault::GameFile: break;
+  }
+  return {};
+}
+
+std::string GameFileMessage(const std::string& name) {
+  return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
 }
 
 bool Model::IsRefusedGameFile(const std::string& name) {

@@ -4,6 +4,8 @@
 // its alias and bind lines (the fixed buy aliases and the specialty aliases
 // are skipped). Lines are read whole, so a chat message or custom line that
 // holds a comma or starts with a double quote comes back as it was written.
+// A chat message and a custom script's name come back as the writer writes
+// them (SayableChar), so the list, the editors and the file show one text.
 //
 // The file is read into tables of its own, which take the place of the
 // document's rows only when the whole file has been read; rows above the new
@@ -19,12 +21,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Model.h"
 #include "ReadTable.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "TextReader.h"
 
 namespace halvorn {
 namespace {
@@ -150,7 +153,7 @@ void KeyFromFileForm(std::string& key) {
 
 class Reader {
  public:
-  Reader(const Model& model, ReadDocument& doc, TextFile& file) : model_(model), doc_(doc), file_(file) {}
+  Reader(const Model& model, ReadDocument& doc, TextReader& file) : model_(model), doc_(doc), file_(file) {}
 
   void ReadAll() {
     const std::string_view first = Line();
@@ -173,9 +176,32 @@ class Reader {
  private:
   // The next line, valid while the file stays open.
   std::string_view Line() {
+    if (const auto held = std::exchange(unread_, std::nullopt)) return *held;
     const auto line = file_.ReadLineView();
     if (!line) Fail();
     return *line;
+  }
+
+  // Gives `line`, the last one read, to the next Line() again.
+  void Unread(std::string_view line) { unread_ = line; }
+
+  // Whether `line` defines one of the fixed buy aliases.
+  static bool IsFixedBuyAlias(std::string_view line) {
+    if (!line.starts_with("alias ")) return false;
+    const std::string_view rest = line.substr(6);
+    return std::any_of(kFixedBuyAliases.begin(), kFixedBuyAliases.end(), [rest](const BuyAlias& alias) {
+      const std::string_view name = alias.name;
+      return rest.starts_with(name) && rest.size() > name.size() && rest[name.size()] == ' ';
+    });
+  }
+
+  // The fixed buy aliases, dropped unread: every line up to the first that
+  // defines none of them. Their number is not fixed: files of earlier
+  // versions lack the gun46 line.
+  void SkipFixedBuyAliases() {
+    std::string_view line = Line();
+    while (IsFixedBuyAlias(line)) line = Line();
+    Unread(line);
   }
 
   template <int Columns>
@@ -227,7 +253,7 @@ class Reader {
   void ReadBuy() {
     auto& t = doc_.BuyScripts;
     t.SetRows(SectionCount("// Buy Scripts -"));
-    for (int i = 0; i < 26; ++i) Line();  // the fixed buy aliases
+    SkipFixedBuyAliases();
     for (int r = 1; r <= t.Rows(); ++r) {
       const BuyPieces alias(Line());
       for (const char* code : kPistolCodes) {
@@ -286,17 +312,17 @@ class Reader {
       const std::string_view body = open == std::string_view::npos ? std::string_view() : trimmed.substr(open + 1);
       if (body.starts_with("say_team ")) {
         t(r, 3) = "Team";
-        t(r, 1) = body.substr(9);
+        t(r, 1) = SayableText(std::string(body.substr(9)));
       } else if (body.starts_with("say ")) {
         t(r, 3) = "All";
-        t(r, 1) = body.substr(4);
+        t(r, 1) = SayableText(std::string(body.substr(4)));
       } else {
         // Not a line of ours: take what follows the last say command.
         const bool team = Contains(alias, "say_team");
         const std::string_view say = team ? "say_team " : "say ";
         t(r, 3) = team ? "Team" : "All";
         const std::size_t at = trimmed.rfind(say);
-        if (at != std::string_view::npos) t(r, 1) = trimmed.substr(at + say.size());
+        if (at != std::string_view::npos) t(r, 1) = SayableText(std::string(trimmed.substr(at + say.size())));
       }
       t(r, 2) = BindKey();
     }
@@ -336,7 +362,7 @@ class Reader {
       const int lines = ThreeDigits(count);
       if (lines > kMaxCustomLines) Fail();
       t(r, 3) = count;
-      t(r, 1) = comment.substr(3, comment.size() - 8);
+      t(r, 1) = SayableText(std::string(comment.substr(3, comment.size() - 8)));
       for (int i = 1; i <= lines; ++i) t(r, 3 + i) = Line();
       t(r, 2) = BindKey();
     }
@@ -344,10 +370,12 @@ class Reader {
 
   const Model& model_;
   ReadDocument& doc_;
-  TextFile& file_;
+  TextReader& file_;
   // The weapon catalogue's entries by their codes' values, made when first
   // needed.
   std::optional<std::array<const std::string*, 100>> weaponsByCode_;
+  // A line read and given back (Unread).
+  std::optional<std::string_view> unread_;
 };
 
 }  // namespace
@@ -356,8 +384,8 @@ bool Model::LoadScriptFile() {
   ReadDocument read;
   bool ok = false;
   if (!ScriptFileName.empty()) {
-    TextFile file;
-    if (file.Open(CstrikePath + ScriptFileName, TextFile::Mode::Read)) {
+    TextReader file;
+    if (file.Open(CstrikePath + ScriptFileName)) {
       try {
         Reader(*this, read, file).ReadAll();
         ok = true;

@@ -8,6 +8,7 @@
 // lines whole, so commas and double quotes in free texts come back as they
 // are.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -15,7 +16,7 @@
 
 #include "Model.h"
 #include "TextCase.h"
-#include "TextFile.h"
+#include "ReplacedFile.h"
 
 namespace halvorn {
 namespace {
@@ -30,38 +31,6 @@ constexpr int16_t kFirstUnusedSpecialty = 20;
 // The game's buy menu stops at Max Ammo (6 extra clips); anything a broken
 // cell might hold is kept within a sane bound so a line stays a line.
 constexpr int kMaxExtraClips = 99;
-
-// Buy aliases written at the head of every buy section. "gun" aliases are
-// named after the weapon code (menu digit, item digit); the two-weapon team
-// entries buy both items of their menu.
-constexpr const char* kFixedBuyAliases[][2] = {
-    {"ammo1", "buy; menuselect 6"},
-    {"ammo2", "buy; menuselect 7"},
-    {"mcl", "slot10; wait; slot10; wait; slot10"},
-    {"gun11", "buy; menuselect 1; menuselect 1"},
-    {"gun12", "buy; menuselect 1; menuselect 2"},
-    {"gun13", "buy; menuselect 1; menuselect 3"},
-    {"gun14", "buy; menuselect 1; menuselect 4"},
-    {"gun15", "buy; menuselect 1; menuselect 5; buy; menuselect 1; menuselect 6"},
-    {"gun21", "buy; menuselect 2; menuselect 1"},
-    {"gun22", "buy; menuselect 2; menuselect 2"},
-    {"gun31", "buy; menuselect 3; menuselect 1"},
-    {"gun32", "buy; menuselect 3; menuselect 2; buy; menuselect 3; menuselect 4"},
-    {"gun33", "buy; menuselect 3; menuselect 3"},
-    {"gun35", "buy; menuselect 3; menuselect 5"},
-    {"gun41", "buy; menuselect 4; menuselect 1; buy; menuselect 4; menuselect 3"},
-    {"gun42", "buy; menuselect 4; menuselect 2; buy; menuselect 4; menuselect 4"},
-    {"gun45", "buy; menuselect 4; menuselect 5"},
-    {"gun47", "buy; menuselect 4; menuselect 7; buy; menuselect 4; menuselect 8"},
-    {"gun51", "buy; menuselect 5; menuselect 1"},
-    {"gun81", "buy; menuselect 8; menuselect 1"},
-    {"gun82", "buy; menuselect 8; menuselect 2"},
-    {"gun83", "buy; menuselect 8; menuselect 3"},
-    {"gun84", "buy; menuselect 8; menuselect 4"},
-    {"gun85", "buy; menuselect 8; menuselect 5"},
-    {"gun86", "buy; menuselect 8; menuselect 6"},
-    {"gun87", "buy; menuselect 8; menuselect 7"},
-};
 
 // Room for the lines of one row besides the texts of its cells: the alias
 // and bind words, names and quotes, "gunNN; " pieces, line ends. A specialty
@@ -81,7 +50,8 @@ struct Three {
 struct Cell {
   std::string_view text;
 };
-// A chat message: a cell that the game can only say (SayableChar).
+// A chat message or a custom script's name: a cell the console never runs
+// any part of (SayableChar).
 struct Said {
   std::string_view text;
 };
@@ -224,7 +194,8 @@ class Writer {
   void WriteBuy() {
     const auto& t = m_.BuyScripts;
     const int rows = SectionHeader("// Buy Scripts -", ScriptKind::Buy);
-    for (const auto& alias : kFixedBuyAliases) out_ << "alias " << alias[0] << " \"" << alias[1] << "\"" << kEnd;
+    for (const BuyAlias& alias : kFixedBuyAliases)
+      out_ << "alias " << alias.name << " \"" << alias.body << "\"" << kEnd;
     for (int r = 1; r <= rows; ++r) {
       out_ << "alias buy" << Three{r} << " \"";
       WeaponWithClips(t(r, 1), t(r, 3), "ammo1; ");
@@ -291,7 +262,9 @@ class Writer {
     const int rows = SectionHeader("// Custom Scripts -", ScriptKind::Custom);
     for (int r = 1; r <= rows; ++r) {
       const int lines = m_.CustomTableLines(r);
-      out_ << "// " << Cell{t(r, 1)} << " -" << Three{lines} << kEnd;
+      // The console splits the comment line at a ";" before it sees the
+      // "//", so the name is kept from running like a chat message.
+      out_ << "// " << Said{t(r, 1)} << " -" << Three{lines} << kEnd;
       for (int i = 1; i <= lines; ++i) out_ << Cell{t(r, 3 + i)} << kEnd;
       BindLine(t(r, 2), "custom", r);
     }
@@ -303,6 +276,38 @@ class Writer {
 };
 
 }  // namespace
+
+// The two-weapon team entries (15, 32, 41, 42, 47) buy both items of their
+// menu.
+const std::array<BuyAlias, 27> kFixedBuyAliases = {{
+    {"ammo1", "buy; menuselect 6"},
+    {"ammo2", "buy; menuselect 7"},
+    {"mcl", "slot10; wait; slot10; wait; slot10"},
+    {"gun11", "buy; menuselect 1; menuselect 1"},
+    {"gun12", "buy; menuselect 1; menuselect 2"},
+    {"gun13", "buy; menuselect 1; menuselect 3"},
+    {"gun14", "buy; menuselect 1; menuselect 4"},
+    {"gun15", "buy; menuselect 1; menuselect 5; buy; menuselect 1; menuselect 6"},
+    {"gun21", "buy; menuselect 2; menuselect 1"},
+    {"gun22", "buy; menuselect 2; menuselect 2"},
+    {"gun31", "buy; menuselect 3; menuselect 1"},
+    {"gun32", "buy; menuselect 3; menuselect 2; buy; menuselect 3; menuselect 4"},
+    {"gun33", "buy; menuselect 3; menuselect 3"},
+    {"gun35", "buy; menuselect 3; menuselect 5"},
+    {"gun41", "buy; menuselect 4; menuselect 1; buy; menuselect 4; menuselect 3"},
+    {"gun42", "buy; menuselect 4; menuselect 2; buy; menuselect 4; menuselect 4"},
+    {"gun45", "buy; menuselect 4; menuselect 5"},
+    {"gun46", "buy; menuselect 4; menuselect 6"},
+    {"gun47", "buy; menuselect 4; menuselect 7; buy; menuselect 4; menuselect 8"},
+    {"gun51", "buy; menuselect 5; menuselect 1"},
+    {"gun81", "buy; menuselect 8; menuselect 1"},
+    {"gun82", "buy; menuselect 8; menuselect 2"},
+    {"gun83", "buy; menuselect 8; menuselect 3"},
+    {"gun84", "buy; menuselect 8; menuselect 4"},
+    {"gun85", "buy; menuselect 8; menuselect 5"},
+    {"gun86", "buy; menuselect 8; menuselect 6"},
+    {"gun87", "buy; menuselect 8; menuselect 7"},
+}};
 
 int ExtraClips(const std::string& cell) {
   std::size_t i = 0;
@@ -324,11 +329,11 @@ std::string Model::ScriptFileText() {
 bool Model::WriteScriptFile() {
   if (ScriptFileName.empty()) return false;
   const std::string text = ScriptFileText();
-  TextFile file;
+  ReplacedFile file;
   const std::string path = CstrikePath + ScriptFileName;
-  if (!file.Open(path, TextFile::Mode::Write)) return false;
+  if (!file.Open(path)) return false;
   file.Write(text);
-  if (!file.Close()) return false;
+  if (!file.Commit()) return false;
   DocumentChanged = false;
   DocumentFile = path;
   return true;

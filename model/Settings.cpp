@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "Model.h"
-#include "TextFile.h"
+#include "Files.h"
+#include "ReplacedFile.h"
+#include "TextReader.h"
 
 namespace halvorn {
 namespace {
@@ -24,8 +26,8 @@ void Model::LoadSettings() {
   // missing counts as empty and 0.
   CstrikePath.clear();
   IncludeConfigBinds = 0;
-  TextFile settings;
-  if (settings.Open(AppPath + "settings/settings.kt", TextFile::Mode::Read)) {
+  TextReader settings;
+  if (settings.Open(AppPath + "settings/settings.kt")) {
     CstrikePath = settings.ReadLine().value_or("");
     IncludeConfigBinds = settings.ReadLine().value_or("") == "1" ? 1 : 0;
     settings.Close();
@@ -33,7 +35,7 @@ void Model::LoadSettings() {
   CstrikePath = AsFolder(CstrikePath);
 
   // Without a readable config.cfg in the stored folder the user picks one.
-  const bool found = !CstrikePath.empty() && TextFile::CanRead(CstrikePath + "config.cfg");
+  const bool found = !CstrikePath.empty() && CanReadFile(CstrikePath + "config.cfg");
   if (!found && ui != nullptr) ui->ShowGameFolderDialog();
 }
 
@@ -42,8 +44,8 @@ void Model::FirstRunCheck() {
 
   std::optional<int16_t> flag;
   {
-    TextFile autoFile;
-    if (!autoFile.Open(AppPath + "settings/auto.kt", TextFile::Mode::Read)) return;
+    TextReader autoFile;
+    if (!autoFile.Open(AppPath + "settings/auto.kt")) return;
     flag = autoFile.ReadInt16();
     autoFile.Close();
   }
@@ -55,10 +57,10 @@ void Model::FirstRunCheck() {
 
   // The question is asked once. If the flag cannot be cleared it simply comes
   // again next time; the answer given now still counts.
-  TextFile autoFile;
-  if (autoFile.Open(AppPath + "settings/auto.kt", TextFile::Mode::Write)) {
+  ReplacedFile autoFile;
+  if (autoFile.Open(AppPath + "settings/auto.kt")) {
     autoFile.WriteLine("0");
-    autoFile.Close();
+    autoFile.Commit();
   }
 
   if (HelpRequested != 0) {
@@ -72,13 +74,13 @@ bool Model::WriteSettingsFile(const std::string& folderLine, int16_t include) {
   if (folderLine.find_first_of("\r\n") != std::string::npos) return false;
 
   const std::string folder = (AppPath.empty() ? ProgramFolderPath(ProgramFolder) : AppPath) + "settings/";
-  if (!TextFile::CreateFolders(folder)) return false;
+  if (!CreateFolders(folder)) return false;
 
-  TextFile file;
-  if (!file.Open(folder + "settings.kt", TextFile::Mode::Write)) return false;
+  ReplacedFile file;
+  if (!file.Open(folder + "settings.kt")) return false;
   file.WriteLine(folderLine);
   file.WriteLine(include != 0 ? "1" : "0");
-  return file.Close();
+  return file.Commit();
 }
 
 }  // namespace halvorn

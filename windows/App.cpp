@@ -20,6 +20,7 @@
 namespace halvorn::windows {
 
 using platform::FromQString;
+using platform::PathToQString;
 using platform::ToQString;
 
 App::App(Model& model) : model_(model) { model_.ui = this; }
@@ -58,7 +59,9 @@ void App::Quit() {
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
-void App::SetMainFileName(const std::string& name) { Main()->LBL_FileName->setText(ToQString(name)); }
+// A loaded script keeps the file system's name for it, in the model's path
+// form (see Codepage.h); the label shows the name the file list showed.
+void App::SetMainFileName(const std::string& name) { Main()->LBL_FileName->setText(PathToQString(name)); }
 
 // ---------------------------------------------------------------- the seam
 
@@ -76,15 +79,17 @@ void App::FillMainList(const std::vector<ListRow>& rows) {
   Main()->LST_All->SetRows(MainListTexts(rows), scripts);
 }
 
+// Messages and questions may name a file or a folder, which the model keeps
+// in its path form; every other text reads the same either way.
 void App::ShowMessageBox(const std::string& text) {
   MsgBoxWindow box(*this);
-  box.SetMessage(ToQString(text));
+  box.SetMessage(PathToQString(text));
   ShowModal(box);
 }
 
 std::string App::ShowPromptBox(const std::string& text) {
   if (!prompt_) prompt_ = std::make_unique<PromptWindow>(*this);
-  prompt_->SetMessage(ToQString(text));
+  prompt_->SetMessage(PathToQString(text));
   prompt_->setResult(QDialog::Rejected);
   ShowModal(*prompt_);
   if (prompt_->result() != QDialog::Accepted) {

@@ -4,11 +4,12 @@
 // Every file of this program is read back field by field and a comma ends a
 // field, so these boxes hold no comma: a comma becomes a period on every way
 // into the text (typing, paste, drop, the input method's committed text, and
-// code setting the text). A chat message box (FreeText::Sayable) holds no
-// semicolon or double quote either, on the same ways in: the game's console
-// would run what follows a ";" as a command of its own, and a double quote
-// would end the alias; ";" becomes "." and a double quote "'"
-// (halvorn::SayableChar). Every other character passes unchanged.
+// code setting the text). The chat message box and the custom script's name
+// box (FreeText::Sayable) hold no semicolon or double quote either, on the
+// same ways in: the game's console would run what follows a ";" as a command
+// of its own (in the name's comment line too), and a double quote would end
+// an alias; ";" becomes "." and a double quote "'" (halvorn::SayableChar).
+// Every other character passes unchanged.
 //
 // Both boxes are white with black text in Tahoma 8.25 pt, like the editors'
 // other text boxes.

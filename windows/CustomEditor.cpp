@@ -55,7 +55,10 @@ CustomEditor::CustomEditor(App& app, QWidget* parent)
   };
 
   LBL_Captions[3] = caption(3, "Enter a name for this script.", 600);
-  TXT_Name = new CommaFreeLineEdit(f);
+  // The name goes into a comment line of the script file, which the game's
+  // console splits at a ";" like any other line: it is kept from running as
+  // a chat message is.
+  TXT_Name = new CommaFreeLineEdit(f, FreeText::Sayable);
   TXT_Name->setObjectName(QStringLiteral("TXT_Name"));
   TXT_Name->SetMaxLength(kNameMaxLength);
   PlaceTwips(TXT_Name, 240, 840, 2775, 285);

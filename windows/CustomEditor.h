@@ -4,7 +4,8 @@
 // stores name, key, line count and lines in row CustomEditIndex of the custom
 // table.
 //
-// Name and lines take no comma (see CommaFreeBoxes.h). A line ends at a CR LF,
+// Name and lines take no comma, and the name no ";" or double quote either
+// (see CommaFreeBoxes.h). A line ends at a CR LF,
 // a lone CR or a lone LF; line breaks at the end of the text are dropped, and
 // a text made only of line breaks is one empty line. A script holds at most
 // 97 lines: "Add" refuses a longer one and stores nothing.

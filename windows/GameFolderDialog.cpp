@@ -9,7 +9,7 @@
 #include "FolderList.h"
 #include "MainWindow.h"
 #include "QtText.h"
-#include "TextFile.h"
+#include "Files.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 
@@ -122,7 +122,7 @@ void GameFolderDialog::CMD_Continue_Click() {
   if (path.isEmpty()) return;  // no folder is shown: not even the root could be read
   const std::string folderLine = PathFromQString(path);
 
-  if (TextFile::CanRead(AsFolder(folderLine) + "config.cfg")) {
+  if (CanReadFile(AsFolder(folderLine) + "config.cfg")) {
     Accept(folderLine, false);
     return;
   }

@@ -7,7 +7,7 @@
 #include "App.h"
 #include "Artwork.h"
 #include "QtText.h"
-#include "TextFile.h"
+#include "TextReader.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 
@@ -27,8 +27,8 @@ const std::array<const char*, 4> kTopicCaptions = {"About", "Script Types", "Con
 
 std::string HelpWindow::ReadHelpText(const std::string& path) {
   std::string text;
-  TextFile file;
-  if (!file.Open(path, TextFile::Mode::Read)) return text;
+  TextReader file;
+  if (!file.Open(path)) return text;
   while (std::optional<std::string> field = file.ReadField()) {
     for (char& c : *field)
       if (c == '~') c = ',';

@@ -141,10 +141,17 @@ bool LoadDialog::LoadDocument() {
   const QString chosen = FILE_Box->FileName();
   std::string name;
   if (!chosen.isEmpty()) {
-    const std::optional<std::string> taken = TakeScriptName(model, chosen);
-    if (!taken) return false;
+    // Load opens any script the list shows, by the file system's own name
+    // for it, so an existing script under a name no new one could have can
+    // be opened and saved again under another (the name rules hold where a
+    // name is given: New, Save As, and Execute's link). Only the game's own
+    // files are refused.
+    name = platform::PathFromQString(chosen);
+    if (ScriptNameFault(name) == NameFault::GameFile) {
+      model.ShowMessage(GameFileMessage(name));
+      return false;
+    }
     if (!model.MayDiscardChanges()) return false;
-    name = *taken;
   }
   // The reader reads the file of the document's name; the name stays only
   // when the file was read, so that a later Save or Execute never puts the

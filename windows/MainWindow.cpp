@@ -304,7 +304,6 @@ void MainWindow::CMD_Trash_Click() {
   if (!SelectedScript(kind, n)) return;
   // A list that no longer matches the table removes nothing.
   if (!model_.DeleteRow(kind, n)) return;
-  model_.DocumentChanged = true;
   model_.RefreshList();
 }
 

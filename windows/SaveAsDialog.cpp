@@ -10,8 +10,6 @@
 
 namespace halvorn::windows {
 
-using platform::ToQString;
-
 std::string SaveAsDialog::WriteFailedMessage(const std::string& name) {
   return "Unable to save '" + name +
          "'.\r\n\r\nThe game folder may be missing or write-protected, or the file may be read-only. Nothing "
@@ -42,8 +40,9 @@ SaveAsDialog::SaveAsDialog(App& app, QWidget* parent)
 void SaveAsDialog::Form_Load() {
   PlaceOverMain();
   ListGameFolder(FILE_Box, app().model());
-  // Put in by the program, so a longer current name is shown whole.
-  TXT_FileName->setText(ToQString(app().model().ScriptFileName));
+  // Put in by the program, so a longer current name is shown whole; a
+  // loaded script's name as the file list shows it.
+  TXT_FileName->setText(platform::PathToQString(app().model().ScriptFileName));
   TXT_FileName->setFocus();
 }
 

@@ -132,13 +132,8 @@ bool ScriptEditor::KeyChosen() {
 }
 
 int ScriptEditor::TakeRow() {
-  Model& m = model();
-  const int row = EditRow();
-  if (row < 1 || row > kTableRows) {
-    m.ShowMessage(TableFullMessage(kind_));
-    return 0;
-  }
-  if (row > m.Count(kind_)) m.Count(kind_) = static_cast<int16_t>(row);
+  const int row = model().TakeEditRow(kind_);
+  if (row == 0) model().ShowMessage(TableFullMessage(kind_));
   return row;
 }
 
@@ -147,7 +142,6 @@ int ScriptEditor::RowForChosenKey() { return KeyChosen() ? TakeRow() : 0; }
 std::string ScriptEditor::ChosenKey() const { return DocumentText(TXT_BindKey->text()); }
 
 void ScriptEditor::Finish() {
-  model().DocumentChanged = true;
   model().RefreshList();
   accept();
 }

@@ -94,16 +94,17 @@ class ScriptEditor : public FramedDialog {
   // --- add ---
   // False, after the key message, while the key box is empty.
   bool KeyChosen();
-  // The row to write: the edit position, the count raised to it when it is
-  // past the count. 0, after the table-full message and with nothing changed,
-  // when it lies past the table's last row.
+  // The row to write (Model::TakeEditRow: the edit position, the count raised
+  // to it when it is past the count, the document changed). 0, after the
+  // table-full message and with nothing changed, when it lies past the
+  // table's last row.
   int TakeRow();
   // KeyChosen(), then TakeRow(): the row to write, or 0 after the message of
   // the first that fails.
   int RowForChosenKey();
   // The key box's text for the document.
   std::string ChosenKey() const;
-  // Marks the document changed, rebuilds the main list and closes the dialog.
+  // Rebuilds the main list and closes the dialog.
   void Finish();
 
   static std::string DocumentText(const QString& text);

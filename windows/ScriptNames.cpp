@@ -14,20 +14,16 @@ using platform::ToQString;
 const char* const kEnterNameMessage = "Please enter a filename.";
 const char* const kBareExtensionMessage = "Please enter a name before '.cfg'.";
 
-std::string GameFileMessage(const std::string& name) {
-  return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
-}
-
-std::string BadNameMessage(const std::string& name) {
-  return "Unable to use '" + name +
-         "' as a filename.\r\n\r\nA filename cannot begin with a period (the file would be hidden), nor hold a "
-         "slash, a backslash, a semicolon, a comma, a double quote or a line break.";
-}
-
-std::string NotAsciiMessage(const std::string& name) {
-  return "Unable to use '" + name +
-         "' as a filename.\r\n\r\nThe game would not find it: it looks for a script by a name in plain letters "
-         "(A to Z), digits and punctuation only, without accents or letters of other alphabets.";
+std::string NameRefusal(NameFault fault, const std::string& name) {
+  switch (fault) {
+    case NameFault::Empty: return kEnterNameMessage;
+    case NameFault::GameFile: return GameFileMessage(name);
+    case NameFault::BareExtension: return kBareExtensionMessage;
+    case NameFault::None:
+    case NameFault::NotPlain:
+    case NameFault::NotAscii: break;
+  }
+  return "Unable to use '" + name + "' as a filename.\r\n\r\n" + NameFaultReason(fault);
 }
 
 QString WithScriptExtension(const QString& name) {
@@ -35,31 +31,14 @@ QString WithScriptExtension(const QString& name) {
   return name + QStringLiteral(".cfg");
 }
 
-bool RefuseGameFile(Model& model, const QString& name) {
-  const std::string bytes = FromQString(name);
-  if (!Model::IsRefusedGameFile(bytes)) return false;
-  model.ShowMessage(GameFileMessage(bytes));
-  return true;
-}
-
 std::optional<std::string> TakeScriptName(Model& model, const QString& name) {
-  if (RefuseGameFile(model, name)) return std::nullopt;
-  if (name.compare(QLatin1String(".cfg"), Qt::CaseInsensitive) == 0) {
-    model.ShowMessage(kBareExtensionMessage);
-    return std::nullopt;
-  }
   const std::string bytes = FromQString(name);
-  if (!Model::IsPlainFileName(bytes)) {
-    model.ShowMessage(BadNameMessage(bytes));
-    return std::nullopt;
-  }
-  // The link in autoexec.cfg names the file in the code page's bytes, the
-  // file system in UTF-8: past ASCII the game looks for another name.
-  if (!Model::IsAsciiName(bytes) || ToQString(bytes) != name) {
-    model.ShowMessage(NotAsciiMessage(bytes));
-    return std::nullopt;
-  }
-  return bytes;
+  NameFault fault = ScriptNameFault(bytes);
+  // A character the code page lacks has become "?" on the way.
+  if (fault == NameFault::None && ToQString(bytes) != name) fault = NameFault::NotAscii;
+  if (fault == NameFault::None) return bytes;
+  model.ShowMessage(NameRefusal(fault, bytes));
+  return std::nullopt;
 }
 
 platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height) {

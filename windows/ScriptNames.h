@@ -18,29 +18,22 @@ namespace halvorn::windows {
 
 // Shown when the name box is empty.
 extern const char* const kEnterNameMessage;
-
-// The refusal of one of the game's own configuration files, naming it.
-std::string GameFileMessage(const std::string& name);
-// The refusal of a name that cannot be a script file's name, naming it.
-std::string BadNameMessage(const std::string& name);
-// The refusal of a name with a letter outside ASCII, saying why.
-std::string NotAsciiMessage(const std::string& name);
 // The refusal of a name that is nothing but the extension.
 extern const char* const kBareExtensionMessage;
+// The dialogs' refusal of a name with `fault` (not NameFault::None), naming
+// it.
+std::string NameRefusal(NameFault fault, const std::string& name);
 
 // `name` with ".cfg" appended, unless its last four characters already are
 // ".cfg" in any letter case.
 QString WithScriptExtension(const QString& name);
 
-// Checks `name` (as the dialog shows it, extension included) as the file name
-// of a script in the game folder. A refused name has its message shown and
-// gives no value; an accepted one gives its model bytes. Refused are the
-// game's own files, a bare ".cfg", names that are not plain file names, and
-// names with a character outside ASCII: the name becomes a path in the game
-// folder and the text after "exec" in autoexec.cfg.
+// Checks `name` (as the dialog shows it, extension included) as the name of
+// a new script file in the game folder (ScriptNameFault): it becomes a path
+// in the game folder and the text after "exec" in autoexec.cfg. A refused
+// name has its message shown and gives no value; an accepted one gives its
+// model bytes.
 std::optional<std::string> TakeScriptName(Model& model, const QString& name);
-// The same for the game's own files only.
-bool RefuseGameFile(Model& model, const QString& name);
 
 // The white name box of both dialogs, in Tahoma 8.25 pt.
 platform::TextBox* MakeNameBox(QWidget* parent, int left, int top, int width, int height);

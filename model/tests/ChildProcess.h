@@ -64,6 +64,16 @@ inline std::vector<RefusedCall> RefuseModeChange() {
   return calls;
 }
 
+// Cutting a file's length is refused, as a file that may only grow (an
+// append-only file) refuses it.
+inline std::vector<RefusedCall> RefuseTruncate() {
+  std::vector<RefusedCall> calls{{SYS_ftruncate, EPERM}};
+#ifdef SYS_truncate
+  calls.push_back({SYS_truncate, EPERM});
+#endif
+  return calls;
+}
+
 inline bool RefuseCalls(const std::vector<RefusedCall>& calls) {
   std::vector<sock_filter> prog;
   const auto add = [&prog](sock_filter f) { prog.push_back(f); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsNobody.h"
+#include "ChildProcess.h"
 #include "FakeUi.h"
 #include "FileSizeLimit.h"
 #include "Model.h"
@@ -22,7 +23,9 @@ using halvorn::test::AsNobody;
 using halvorn::test::FakeUi;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::HangGuard;
+using halvorn::test::NobodyFolder;
 using halvorn::test::NonFile;
+using halvorn::test::RunInChild;
 using halvorn::test::SetRow;
 using halvorn::test::TempDir;
 using ::testing::ElementsAre;
@@ -34,10 +37,15 @@ const std::string kFailed =
     "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
     "'CONFIG' button on the main screen to locate the proper directory.";
 
-// What a failed write in the game folder says.
+// What a failed write in the game folder says: of the script ...
 std::string WriteFailed(const std::string& file) {
   return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
          "The game's files were left as they were.";
+}
+// ... and of a link, once the script `script` is saved.
+std::string LinkFailed(const std::string& file, const std::string& script = "Untitled.cfg") {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n" +
+         "The script was saved as '" + script + "'. The game's files were left as they were.";
 }
 
 // Text with "\n" line ends, as the game's files have "\r\n".
@@ -183,7 +191,9 @@ TEST_F(ExecuteTest, TheReadingEndsOnEveryLineOfQuotesSlashesAndSemicolons) {
 
 // ---- a file already under the script's name ----
 
-const std::string kReplace = "File already exists. Replace?";
+// Execute's question names the file and says it is another script than the
+// open one.
+const std::string kReplace = "'Untitled.cfg' in the game folder is not the script you have open. Replace it?";
 const std::string kOldScript = "// Product of Halvorn V2.3 (2003)\r\n// an earlier day's buys\r\n";
 
 // What the document did with files in this run before Execute, and whether
@@ -199,8 +209,8 @@ void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 class ExecuteOverAFile : public ExecuteTest, public ::testing::WithParamInterface<ReplaceCase> {};
 
 // Execute replaces only the file the document came from or was written to
-// in this run without asking; over anything else it asks the Save question,
-// and No leaves every file as it was: no script, no link.
+// in this run without asking; over anything else it asks first, and No
+// leaves every file as it was: no script, no link.
 TEST_P(ExecuteOverAFile, AsksUnlessTheFileIsTheDocuments) {
   game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
   GetParam().before(m, game);
@@ -396,26 +406,84 @@ TEST_F(ExecuteTest, AScriptThatCannotBeWrittenFailsBeforeAnyLink) {
   EXPECT_FALSE(game.Exists("autoexec.cfg"));
 }
 
-class RefusedScriptName : public ExecuteTest, public ::testing::WithParamInterface<std::string> {};
+struct RefusedNameCase {
+  const char* label;
+  std::string name;
+  std::string message;
+};
+
+void PrintTo(const RefusedNameCase& c, std::ostream* os) { *os << c.label; }
+
+// Execute's refusal of a name the game could not run: the reason, then the
+// way on.
+std::string CannotExecute(const std::string& name, const std::string& reason) {
+  return "Unable to execute '" + name + "'.\r\n\r\n" + reason +
+         "\r\n\r\nPress 'Save' to save the script under another name, then 'Execute'.";
+}
+const std::string kNotPlain =
+    "A filename cannot begin with a period (the file would be hidden), nor hold a slash, a backslash, a semicolon, "
+    "a comma, a double quote or a line break.";
+const std::string kNotAscii =
+    "The game would not find it: it looks for a script by a name in plain letters (A to Z), digits and punctuation "
+    "only, without accents or letters of other alphabets.";
+std::string GameFile(const std::string& name) {
+  return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
+}
+
+class RefusedScriptName : public ExecuteTest, public ::testing::WithParamInterface<RefusedNameCase> {};
 
 // The game's own files are never replaced by a script, and a name is never
-// anything but one plain file name.
-TEST_P(RefusedScriptName, FailsAndChangesNothing) {
+// anything but one plain file name the game can find; the message names
+// the reason, not the game folder, which is fine.
+TEST_P(RefusedScriptName, FailsWithTheReasonAndChangesNothing) {
   game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
   game.Write("autoexec.cfg", "exec other.cfg\r\n");
-  m.ScriptFileName = GetParam();
+  m.ScriptFileName = GetParam().name;
   m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kFailed});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{GetParam().message});
   EXPECT_EQ(game.Read("config.cfg"), "bind \"w\" \"+forward\"\r\n");
   EXPECT_EQ(game.Read("autoexec.cfg"), "exec other.cfg\r\n");
   EXPECT_EQ(game.Entries(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(GameConfig, RefusedScriptName,
-                         ::testing::Values("config.cfg", "AUTOEXEC.CFG", "server.cfg", "listenserver.cfg", "",
-                                           "../up.cfg", "a\r\nquit.cfg", "a;quit.cfg", ".hidden.cfg",
-                                           "caf\xE9.cfg"),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, RefusedScriptName,
+    ::testing::Values(
+        RefusedNameCase{"config", "config.cfg", GameFile("config.cfg")},
+        RefusedNameCase{"autoexec", "AUTOEXEC.CFG", GameFile("AUTOEXEC.CFG")},
+        RefusedNameCase{"server", "server.cfg", GameFile("server.cfg")},
+        RefusedNameCase{"listenserver", "listenserver.cfg", GameFile("listenserver.cfg")},
+        RefusedNameCase{"empty", "",
+                        "Unable to execute the script: it has no filename.\r\n\r\nPress 'Save' to give it one, "
+                        "then 'Execute'."},
+        RefusedNameCase{"bare_extension", ".CFG",
+                        CannotExecute(".CFG", "A filename needs a name before '.cfg'.")},
+        RefusedNameCase{"up", "../up.cfg", CannotExecute("../up.cfg", kNotPlain)},
+        RefusedNameCase{"line_end", "a\r\nquit.cfg", CannotExecute("a\r\nquit.cfg", kNotPlain)},
+        RefusedNameCase{"console_command", "a;quit.cfg", CannotExecute("a;quit.cfg", kNotPlain)},
+        RefusedNameCase{"hidden", ".hidden.cfg", CannotExecute(".hidden.cfg", kNotPlain)},
+        RefusedNameCase{"accented", "caf\xE9.cfg", CannotExecute("caf\xE9.cfg", kNotAscii)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A script loaded under a name no new script may have (Load opens what the
+// game folder holds) is not linked under it: the game would look for other
+// bytes than the file's name. The file and the game's files stay as they
+// were.
+TEST_F(ExecuteTest, ALoadedScriptWithAnAccentedNameIsNotLinked) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  m.ScriptFileName = "J\xF6rg.cfg";
+  ASSERT_TRUE(m.WriteScriptFile());
+  ASSERT_TRUE(game.Exists("J\xC3\xB6rg.cfg"));  // the file system's name, in UTF-8
+  ASSERT_TRUE(m.LoadScriptFile());
+  const std::string file = game.Read("J\xC3\xB6rg.cfg");
+  ui.events.clear();
+  m.ChatCount = 1;
+  SetRow(m.ChatScripts, 1, {"gg", "G", "All"});
+  m.ExecuteScript();
+  EXPECT_THAT(ui.events, ElementsAre("message:" + CannotExecute("J\xF6rg.cfg", kNotAscii)));
+  EXPECT_EQ(game.Read("J\xC3\xB6rg.cfg"), file);
+  EXPECT_FALSE(game.Exists("autoexec.cfg"));
+}
 
 struct FullDiskCase {
   const char* name;
@@ -440,7 +508,7 @@ TEST_P(FullDisk, LeavesTheGameFilesAsTheyWere) {
     const FileSizeLimit limit(std::max(c.config.size(), c.autoexec.size()) + c.fits);
     m.ExecuteScript();
   }
-  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed(c.file)});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed(c.file)});
   EXPECT_EQ(game.Read("config.cfg"), c.config);
   EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
   EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
@@ -458,6 +526,39 @@ INSTANTIATE_TEST_SUITE_P(
         FullDiskCase{"config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Once the script is written, a link that cannot be made leaves it written:
+// the message names both the file that could not be written and the script.
+TEST_F(ExecuteTest, AFailedLinkSaysTheScriptWasSaved) {
+  m.ScriptFileName = "mine.cfg";
+  game.Write("config.cfg", "unbindall\r\n");
+  std::filesystem::create_directory(game.Path() + "autoexec.cfg");  // a folder where autoexec.cfg goes
+  m.ExecuteScript();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed("autoexec.cfg", "mine.cfg")});
+  EXPECT_EQ(game.Read("mine.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n");
+}
+
+// autoexec.cfg cannot be written, and config.cfg, which may only grow (an
+// append-only file), refuses to give its new line back: the message says
+// plainly which file now holds which extra line.
+TEST_F(ExecuteTest, ALinkThatCannotBeTakenBackIsNamed) {
+  game.Write("config.cfg", "unbindall\r\n");
+  std::filesystem::create_directory(game.Path() + "autoexec.cfg");
+  const int status = RunInChild(
+      [&] {
+        m.ExecuteScript();
+        game.Write("messages.txt", ui.messages.size() == 1 ? ui.messages.front() : "");
+        return 0;
+      },
+      halvorn::test::RefuseTruncate());
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(game.Read("messages.txt"),
+            "Unable to write 'autoexec.cfg' in the game folder (it may be protected, or the disk full).\r\n\r\n"
+            "The script was saved as 'Untitled.cfg'. 'config.cfg' could not be put back as it was: it now holds "
+            "an extra line at its end, 'exec autoexec.cfg'.");
+  EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n\r\nexec autoexec.cfg\r\n");
+}
+
 class NonFileInTheGameFolder : public ExecuteTest, public ::testing::WithParamInterface<NonFile> {};
 
 // Something that is no file where autoexec.cfg goes: Execute neither waits
@@ -467,7 +568,7 @@ TEST_P(NonFileInTheGameFolder, AsAutoexecIsNotWritten) {
   game.Write("config.cfg", "unbindall\r\n");
   ASSERT_TRUE(MakeNonFile(GetParam(), game.Path() + "autoexec.cfg"));
   m.ExecuteScript();
-  EXPECT_EQ(ui.messages, std::vector<std::string>{WriteFailed("autoexec.cfg")});
+  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed("autoexec.cfg")});
   EXPECT_EQ(game.Read("config.cfg"), "unbindall\r\n");
 }
 
@@ -486,17 +587,20 @@ INSTANTIATE_TEST_SUITE_P(GameConfig, NonFileInTheGameFolder, ::testing::ValuesIn
                          [](const auto& info) { return std::string(NonFileName(info.param)); });
 
 TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
-  game.Write("config.cfg", "exec autoexec.cfg\r\n");
-  const std::string path = game.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
+  const NobodyFolder reachable;
+  const TempDir players("", reachable.Path());  // a game folder the player may reach
+  m.CstrikePath = players.Path();
+  players.Write("config.cfg", "exec autoexec.cfg\r\n");
+  const std::string path = players.Write("autoexec.cfg", "exec Untitled.cfg\r\n");
   ::chmod(path.c_str(), 0444);
-  AsNobody::HandOver(game.Path());
+  AsNobody::HandOver(players.Path());
   {
     AsNobody nobody;
     ASSERT_NE(::access(path.c_str(), W_OK), 0);
     m.ExecuteScript();
   }
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
-  EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
+  EXPECT_EQ(players.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
 }
 
 // ---- ReadConfigBinds ----

@@ -62,4 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"last_ascii", "\x7F", true}, NameCase{"empty", "", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct FaultCase {
+  const char* label;
+  std::string name;
+  halvorn::NameFault fault;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
+
+class ScriptNameFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// One judgement of a script's name, used by the dialogs and Execute alike;
+// where a name has several faults the first of the order counts.
+TEST_P(ScriptNameFaults, Judged) { EXPECT_EQ(halvorn::ScriptNameFault(GetParam().name), GetParam().fault); }
+
+using halvorn::NameFault;
+INSTANTIATE_TEST_SUITE_P(
+    Names, ScriptNameFaults,
+    ::testing::Values(FaultCase{"fine", "Untitled.cfg", NameFault::None},
+                      FaultCase{"blank_inside", "my buys.cfg", NameFault::None},
+                      FaultCase{"empty", "", NameFault::Empty},
+                      FaultCase{"game_file", "Config.CFG", NameFault::GameFile},
+                      FaultCase{"bare_extension", ".cfg", NameFault::BareExtension},
+                      FaultCase{"bare_extension_capitals", ".CFG", NameFault::BareExtension},
+                      FaultCase{"hidden", ".x.cfg", NameFault::NotPlain},
+                      FaultCase{"console_command", "a;quit.cfg", NameFault::NotPlain},
+                      FaultCase{"accented", "caf\xE9.cfg", NameFault::NotAscii},
+                      FaultCase{"accented_and_not_plain", "caf\xE9;.cfg", NameFault::NotAscii},
+                      // A letter the code page lacks, in the path form.
+                      FaultCase{"outside_the_code_page", "snow\x81\xE2\x98\x83.cfg", NameFault::NotAscii}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Each fault a message can name has its reason; the others say it in their
+// own messages.
+TEST(NameFaultReasons, NameTheFault) {
+  EXPECT_EQ(halvorn::NameFaultReason(NameFault::BareExtension), "A filename needs a name before '.cfg'.");
+  EXPECT_NE(halvorn::NameFaultReason(NameFault::NotPlain).find("a semicolon"), std::string::npos);
+  EXPECT_NE(halvorn::NameFaultReason(NameFault::NotAscii).find("without accents"), std::string::npos);
+  EXPECT_EQ(halvorn::NameFaultReason(NameFault::None), "");
+  EXPECT_EQ(halvorn::GameFileMessage("server.cfg"),
+            "Unable to modify 'server.cfg'. It is necessary in order to run Counter Strike properly.");
+}
+
 }  // namespace

@@ -352,12 +352,70 @@ INSTANTIATE_TEST_SUITE_P(
                                "use say_team now", "All"},
                       ChatCase{"say_inside_team_message", "alias chat001 \"say_team say say_team \"", "say say_team ",
                                "Team"},
-                      ChatCase{"comma_and_quotes", "alias chat001 \"say a, \"b\", c\"", "a, \"b\", c", "All"},
+                      // Read as the writer writes it: ";" as "." and a double
+                      // quote as "'"; commas stay.
+                      ChatCase{"comma_and_quotes", "alias chat001 \"say a, \"b\", c\"", "a, 'b', c", "All"},
+                      ChatCase{"console_command", "alias chat001 \"say hi; quit \"x\" now\"", "hi. quit 'x' now",
+                               "All"},
+                      ChatCase{"console_command_to_the_team", "alias chat001 \"say_team go; kill\"", "go. kill",
+                               "Team"},
                       ChatCase{"empty_message", "alias chat001 \"say \"", "", "All"},
                       // Lines not written by the program: the text after the last say command.
                       ChatCase{"hand_written", "alias chat001 \"echo x; say_team go\"", "go", "Team"},
                       ChatCase{"no_say_at_all", "alias chat001 \"echo x\"", "", "All"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A message that the file holds raw (written by hand or by an older
+// version) shows in the main list as the file will say it once written.
+TEST_F(ScriptReader, ARawChatLineShowsWhatTheFileWillSay) {
+  auto lines = SplitLines(DataFile("example-document.cfg"));
+  const std::size_t alias = IndexOf(lines, "alias chat001 \"say_team need backup\"");
+  ASSERT_LT(alias, lines.size());
+  lines[alias] = "alias chat001 \"say hi; quit \"x\" now\"";
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.ChatScripts(1, 1), "hi. quit 'x' now");
+  ASSERT_EQ(ui.list.size(), 5u);
+  EXPECT_EQ(ui.list[2].details, "Say To All: 'hi. quit 'x' now'");
+  EXPECT_THAT(SplitLines(m.ScriptFileText()), ::testing::Contains("alias chat001 \"say hi. quit 'x' now\""));
+}
+
+// Files written before the gun46 line was added to the fixed buy aliases
+// load into the same document as the files written with it.
+TEST_F(ScriptReader, FilesWithAndWithoutTheGun46LineLoadAlike) {
+  ASSERT_TRUE(Load(DataFile("example-document.cfg")));
+  const ScriptDocument withLine = m;
+  ASSERT_TRUE(Load(DataFile("example-document-before-gun46.cfg")));
+  EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == withLine);
+  EXPECT_EQ(m.ScriptFileText(), DataFile("example-document.cfg"));
+
+  // The AWP in a buy row, and an empty buy section, with and without the line.
+  const std::string awp = FileOf([](Model& w) {
+    w.BuyCount = 2;
+    SetRow(w.BuyScripts, 1, {"46-Arctic Warfare Magnum", "A", "2", "12-Glock 18", "1"});
+    SetRow(w.BuyScripts, 2, {"", "B", "0", "", "0", "81-Kevlar Vest"});
+  });
+  const std::string none = FileOf([](Model& w) {
+    w.ChatCount = 1;
+    SetRow(w.ChatScripts, 1, {"gg", "G", "All"});
+  });
+  for (const std::string& file : {awp, none}) {
+    auto older = SplitLines(file);
+    const auto gun46 = std::find(older.begin(), older.end(), "alias gun46 \"buy; menuselect 4; menuselect 6\"");
+    ASSERT_NE(gun46, older.end());
+    older.erase(gun46);
+    ASSERT_TRUE(Load(file));
+    const ScriptDocument current = m;
+    ASSERT_TRUE(Load(JoinLines(older)));
+    EXPECT_TRUE(static_cast<const ScriptDocument&>(m) == current);
+    EXPECT_EQ(m.ScriptFileText(), file);
+  }
+  EXPECT_EQ(m.ChatScripts(1, 1), "gg");
+  ASSERT_TRUE(Load(awp));
+  EXPECT_EQ(m.BuyScripts(1, 1), "46-Arctic Warfare Magnum");
+  EXPECT_EQ(m.BuyScripts(1, 3), "2");
+  EXPECT_EQ(m.BuyScripts(2, 6), "81-Kevlar Vest");
+  EXPECT_THAT(ui.messages, ElementsAre());
+}
 
 TEST_F(ScriptReader, RadioCodesAndUnknownOnes) {
   auto lines = SplitLines(FileOf([](Model& w) {
@@ -448,6 +506,18 @@ TEST_F(ScriptReader, CustomNamesAndLinesComeBackWhole) {
   EXPECT_EQ(m.CustomScripts(2, 2), "H");
 }
 
+// A name whose ";" the game ran as a command comes back as the writer now
+// writes it, so the list, the editor and the file agree.
+TEST_F(ScriptReader, ACustomNameComesBackAsTheWriterWritesIt) {
+  auto lines = SplitLines(DataFile("example-document.cfg"));
+  lines[49] = "// a; quit \"now\" -002";
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.CustomScripts(1, 1), "a. quit 'now'");
+  EXPECT_EQ(m.CustomScripts(1, 4), "+jump");
+  EXPECT_EQ(ui.list[4].details, "Script Name: a. quit 'now'");
+  EXPECT_THAT(SplitLines(m.ScriptFileText()), ::testing::Contains("// a. quit 'now' -002"));
+}
+
 TEST_F(ScriptReader, AnyVersionAfterTheProductNameIsAccepted) {
   auto lines = SplitLines(DataFile("example-document.cfg"));
   for (const std::string first : {"// Product of Halvorn V9.9 (2011)", "// Product of Halvorn V", "// Product of Halvorn Vx"}) {
@@ -480,7 +550,7 @@ class BadFiles : public ScriptReader, public ::testing::WithParamInterface<BadCa
 
 TEST_P(BadFiles, FailWithTheMessageAndChangeNothing) {
   auto lines = SplitLines(DataFile("example-document.cfg"));
-  ASSERT_EQ(lines.size(), 53u);
+  ASSERT_EQ(lines.size(), 54u);
   GetParam().spoil(lines);
   FillWithOldDocument();
   const ScriptDocument before = m;
@@ -492,9 +562,9 @@ TEST_P(BadFiles, FailWithTheMessageAndChangeNothing) {
 }
 
 // Line indexes of the example file (one script of each kind).
-constexpr std::size_t kBuyHeader = 4, kBuyAlias = 31, kBuyBind = 32, kRadioHeader = 34, kRadioAlias = 35, kChatHeader = 38,
-                      kChatAlias = 39, kSpecialHeader = 42, kSpecialBind = 45, kCustomHeader = 47, kComment = 48,
-                      kCustomBind = 51;
+constexpr std::size_t kBuyHeader = 4, kBuyAlias = 32, kBuyBind = 33, kRadioHeader = 35, kRadioAlias = 36, kChatHeader = 39,
+                      kChatAlias = 40, kSpecialHeader = 43, kSpecialBind = 46, kCustomHeader = 48, kComment = 49,
+                      kCustomBind = 52;
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptReader, BadFiles,

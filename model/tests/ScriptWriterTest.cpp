@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -24,9 +25,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// Line 5 is the buy header, 6..31 the fixed aliases, so a buy document's
-// rows start at line 32 (index 31).
-constexpr std::size_t kFirstBuyRowLine = 31;
+// Line 5 is the buy header, 6..32 the fixed aliases, so a buy document's
+// rows start at line 33 (index 32).
+constexpr std::size_t kFirstBuyRowLine = 32;
 
 class ScriptWriter : public ::testing::Test {
  protected:
@@ -62,11 +63,11 @@ TEST_F(ScriptWriter, ExampleDocumentGivesTheExampleFile) {
   EXPECT_EQ(SplitLines(m.ScriptFileText()), SplitLines(expected));
 }
 
-TEST_F(ScriptWriter, EmptyDocumentIsFortyLines) {
+TEST_F(ScriptWriter, EmptyDocumentIsFortyOneLines) {
   m.BuyScripts(1, 1) = "41-Light Rifle (AK47/Colt)";  // above the count: not written
   const std::string text = m.ScriptFileText();
   const auto lines = SplitLines(text);
-  ASSERT_EQ(lines.size(), 40u);
+  ASSERT_EQ(lines.size(), 41u);
   EXPECT_TRUE(text.ends_with("\r\n\r\n"));
   EXPECT_EQ(lines[0], "// Product of Halvorn V2.3 (2003)");
   EXPECT_EQ(lines[1], "// Created by the Halvorn team (halvorn@example.org)");
@@ -74,8 +75,8 @@ TEST_F(ScriptWriter, EmptyDocumentIsFortyLines) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "// Buy Scripts -000");
   EXPECT_EQ(lines[5], "alias ammo1 \"buy; menuselect 6\"");
-  EXPECT_EQ(lines[30], "alias gun87 \"buy; menuselect 8; menuselect 7\"");
-  EXPECT_THAT(std::vector<std::string>(lines.begin() + 31, lines.end()),
+  EXPECT_EQ(lines[31], "alias gun87 \"buy; menuselect 8; menuselect 7\"");
+  EXPECT_THAT(std::vector<std::string>(lines.begin() + 32, lines.end()),
               ElementsAre("", "// Radio Scripts -000", "", "// Chat Scripts -000", "", "// Specialty Scripts -000",
                           "", "// Custom Scripts -000", ""));
   // Every line ends with CR LF; there is no bare CR or LF.
@@ -136,13 +137,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "gun81; gun87; mcl; mcl; mcl"},
         BuyCase{"equipment_in_column_order", {"", "", "", "", "85-Smoke Grenade", "83-Flashbang", "85-Smoke Grenade"},
                 "gun85; gun83; gun85; mcl; mcl; mcl"},
-        // No fixed alias buys it, but the row still names it so the file
-        // keeps the choice.
         BuyCase{"arctic_warfare_magnum", {"46-Arctic Warfare Magnum", "1"}, "gun46; mcl; mcl; mcl; ammo1; mcl; mcl; mcl"},
         BuyCase{"clips_without_weapon_are_not_bought", {"", "4", "", "2", "84-HE Grenade"}, "gun84; mcl; mcl; mcl"},
         BuyCase{"broken_clip_cells", {"31-MP5 Navy", "x", "11-.45 USP Tactical", ""},
                 "gun31; mcl; mcl; mcl; gun11; mcl; mcl; mcl; mcl; mcl; mcl"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every weapon a row can hold is bought by a fixed alias of the file: the
+// AWP (code 46) sits in the rifle menu at item 6, between the Scout (45) and
+// the auto-snipers (47), and its alias stands between theirs.
+TEST_F(ScriptWriter, EveryCatalogueItemHasItsFixedAlias) {
+  const auto lines = Lines();
+  const std::vector<std::string> fixed(lines.begin() + 5, lines.begin() + static_cast<long>(kFirstBuyRowLine));
+  ASSERT_EQ(fixed.size(), 27u);
+  EXPECT_EQ(fixed[16], "alias gun45 \"buy; menuselect 4; menuselect 5\"");
+  EXPECT_EQ(fixed[17], "alias gun46 \"buy; menuselect 4; menuselect 6\"");
+  EXPECT_EQ(fixed[18], "alias gun47 \"buy; menuselect 4; menuselect 7; buy; menuselect 4; menuselect 8\"");
+  for (int entry = 1; entry <= 24; ++entry) {
+    const std::string code = halvorn::CatalogueCode(m.WeaponCatalogue[static_cast<std::size_t>(entry)]);
+    const std::string defined = "alias gun" + code + " \"buy; menuselect " + code.substr(0, 1) + "; menuselect " +
+                                code.substr(1, 1);
+    EXPECT_EQ(std::count_if(fixed.begin(), fixed.end(), [&](const std::string& l) { return l.starts_with(defined); }),
+              1)
+        << code;
+  }
+
+  // A buy script with the AWP calls the alias the file defines.
+  m.BuyCount = 1;
+  SetRow(m.BuyScripts, 1, {"46-Arctic Warfare Magnum", "A", "0"});
+  const auto withRow = Lines();
+  EXPECT_EQ(withRow[kFirstBuyRowLine], "alias buy001 \"gun46; mcl; mcl; mcl; mcl; mcl; mcl\"");
+  EXPECT_EQ(withRow[5 + 17], "alias gun46 \"buy; menuselect 4; menuselect 6\"");
+}
 
 struct KeyCase {
   std::string key;
@@ -238,6 +264,22 @@ TEST_F(ScriptWriter, UnknownSpecialtyWritesNoLines) {
   EXPECT_EQ(body[3], "bind \"CTRL\" \"special010\"");
   EXPECT_EQ(body[4], "bind \"k\" \"special020\"");
   EXPECT_EQ(body[5], "bind \"l\" \"special020\"");
+}
+
+// The console splits a line at every ";" outside double quotes before it
+// sees a "//" comment: a name's ";" would run the rest of the comment line
+// as a command each time the game runs the file. Like a chat message, the
+// name is written with "." for ";" and "'" for a double quote; the lines
+// themselves are the user's commands and stay as they are.
+TEST_F(ScriptWriter, CustomNamesNeverRun) {
+  m.CustomCount = 2;
+  SetRow(m.CustomScripts, 1, {"a; quit", "Q", "1", "echo a; echo b"});
+  SetRow(m.CustomScripts, 2, {"x; bind \"w\" \"kill\"", "W", "1", "bind \"w\" \"+forward\""});
+  EXPECT_THAT(Section("// Custom Scripts -002"),
+              ElementsAre("// a. quit -001", "echo a; echo b", "bind \"q\" \"custom001\"",
+                          "// x. bind 'w' 'kill' -001", "bind \"w\" \"+forward\"", "bind \"w\" \"custom002\""));
+  // The document keeps what it held.
+  EXPECT_EQ(m.CustomScripts(1, 1), "a; quit");
 }
 
 TEST_F(ScriptWriter, CustomRowsWriteNameCountLinesAndBind) {

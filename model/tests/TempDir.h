@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder for one test, removed with it. Path() ends with "/".
 // Given a name, the folder is a folder of that name (UTF-8) inside a fresh
-// temporary folder, so a test can use a folder named in any letters.
+// temporary folder, so a test can use a folder named in any letters. Given a
+// base folder (ending with "/"), it is made there instead of in the
+// system's temporary folder.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +18,9 @@ namespace halvorn::test {
 
 class TempDir {
  public:
-  explicit TempDir(const std::string& name = "") {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "halvorn-test-XXXXXX").string();
+  explicit TempDir(const std::string& name = "", const std::string& base = "") {
+    const std::filesystem::path in = base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base);
+    std::string tmpl = (in / "halvorn-test-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
     top_ = tmpl + "/";
     path_ = name.empty() ? top_ : top_ + name + "/";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "TempDir.h"
 
 using halvorn::Model;
+using halvorn::ScriptKind;
 using halvorn::test::FakeUi;
 using halvorn::test::FillExampleDocument;
 using halvorn::test::StartUp;
@@ -20,6 +23,7 @@ using halvorn::test::TempDir;
 namespace {
 
 const std::string kChangedNote = "The scripts of 'Untitled.cfg' have changed since they were last saved.\r\n\r\n";
+const std::string kNeverSavedNote = "The scripts of 'Untitled.cfg' have never been saved.\r\n\r\n";
 
 class Unsaved : public ::testing::Test {
  protected:
@@ -44,6 +48,8 @@ TEST_F(Unsaved, AnUnchangedDocumentAsksNothing) {
 }
 
 TEST_F(Unsaved, AChangedDocumentAsksAndTheAnswerDecides) {
+  ASSERT_TRUE(m.WriteScriptFile());
+  m.DocumentChanged = true;
   ui.answers = {"0", "1"};
   EXPECT_FALSE(m.MayDiscardChanges());
   EXPECT_TRUE(m.MayDiscardChanges());
@@ -53,6 +59,75 @@ TEST_F(Unsaved, AChangedDocumentAsksAndTheAnswerDecides) {
   EXPECT_EQ(m.BuyCount, 1);
   EXPECT_EQ(m.QuitQuestion(), kChangedNote + "Are you sure you would like to quit?");
 }
+
+// A document that is in no file (begun, or as after start-up) has never
+// been saved: the questions say so instead of speaking of a last save.
+TEST_F(Unsaved, ADocumentInNoFileIsAskedAboutAsNeverSaved) {
+  ASSERT_EQ(m.DocumentFile, "");
+  ui.answers = {"0"};
+  EXPECT_FALSE(m.MayDiscardChanges());
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{kNeverSavedNote + "Discard them?"});
+  EXPECT_EQ(m.QuitQuestion(), kNeverSavedNote + "Are you sure you would like to quit?");
+}
+
+struct RowChange {
+  const char* name;
+  std::function<bool(Model&)> change;  // true when it changed the document
+  bool changes;
+};
+
+void PrintTo(const RowChange& c, std::ostream* os) { *os << c.name; }
+
+class RowChanges : public Unsaved, public ::testing::WithParamInterface<RowChange> {};
+
+// The model keeps the unsaved state where rows change: every operation that
+// changes a row leaves the document changed, one that changes nothing
+// leaves it as it was.
+TEST_P(RowChanges, SetTheUnsavedStateExactlyWhenTheyChangeRows) {
+  m.DocumentChanged = false;
+  const halvorn::ScriptDocument before = m;
+  EXPECT_EQ(GetParam().change(m), GetParam().changes);
+  EXPECT_EQ(m.DocumentChanged, GetParam().changes);
+  if (!GetParam().changes) {
+    halvorn::ScriptDocument unchanged = before;  // but for the edit position the case sets
+    for (const ScriptKind kind : halvorn::kAllKinds) unchanged.EditIndex(kind) = m.EditIndex(kind);
+    EXPECT_TRUE(static_cast<const halvorn::ScriptDocument&>(m) == unchanged);
+  }
+  EXPECT_TRUE(ui.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unsaved, RowChanges,
+    ::testing::Values(
+        RowChange{"delete",
+                  [](Model& m) { return m.DeleteRow(ScriptKind::Chat, 1) && m.ChatCount == 0; }, true},
+        RowChange{"delete_past_the_count", [](Model& m) { return m.DeleteRow(ScriptKind::Chat, 2); }, false},
+        RowChange{"delete_row_0", [](Model& m) { return m.DeleteRow(ScriptKind::Buy, 0); }, false},
+        RowChange{"store_a_new_script",
+                  [](Model& m) {
+                    m.RadioEditIndex = 2;
+                    return m.TakeEditRow(ScriptKind::Radio) == 2 && m.RadioCount == 2;
+                  },
+                  true},
+        RowChange{"store_over_an_existing_script",
+                  [](Model& m) {
+                    m.CustomEditIndex = 1;
+                    return m.TakeEditRow(ScriptKind::Custom) == 1 && m.CustomCount == 1;
+                  },
+                  true},
+        RowChange{"store_past_a_full_table",
+                  [](Model& m) {
+                    m.BuyEditIndex = halvorn::kTableRows + 1;
+                    return m.TakeEditRow(ScriptKind::Buy) != 0;
+                  },
+                  false},
+        RowChange{"store_at_position_0",
+                  [](Model& m) {
+                    m.SpecialEditIndex = 0;
+                    return m.TakeEditRow(ScriptKind::Specialty) != 0;
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Written whole, by Save or Execute, the document has no unsaved change;
 // a write that fails leaves it changed.

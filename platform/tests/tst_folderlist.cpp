@@ -13,6 +13,7 @@
 
 using halvorn::platform::FolderList;
 using halvorn::test::AsNobody;
+using halvorn::test::NobodyFolder;
 
 namespace {
 
@@ -42,7 +43,10 @@ void DoubleClick(const FolderList& list, int row) {
 class TestFolderList : public QObject {
   Q_OBJECT
 
-  QTemporaryDir tmp_;
+  // The tree lies where the user nobody can reach it, for the test that runs
+  // as nobody.
+  NobodyFolder reachable_;
+  QTemporaryDir tmp_{QFile::decodeName(reachable_.Path().c_str()) + "XXXXXX"};
   QString base_;  // a folder tree made for each test
 
  private slots:

@@ -395,7 +395,7 @@ class TestBuyEditor : public EditorTestCase {
     QVERIFY(Tap(second.TXT_BindKey, Qt::Key_Q, "q"));
     QVERIFY(Click(&second, "CMD_Add"));
 
-    // The header, the 26 fixed aliases, then the rows.
+    // The header, the 27 fixed aliases, then the rows.
     CheckScriptFile("// Buy Scripts -002",
                     {"alias buy001 \"gun46; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; gun11; mcl; mcl; mcl; "
                      "ammo2; ammo2; gun82; gun84; gun86; mcl; mcl; mcl\"",
@@ -403,7 +403,10 @@ class TestBuyEditor : public EditorTestCase {
                      "alias buy002 \"gun41; mcl; mcl; mcl; ammo1; ammo1; ammo1; ammo1; ammo1; ammo1; mcl; mcl; "
                      "mcl\"",
                      "bind \"q\" \"buy002\""},
-                    26);
+                    27);
+    // The AWP the first script buys is an alias of the file.
+    CheckScriptFile("alias gun45 \"buy; menuselect 4; menuselect 5\"",
+                    {"alias gun46 \"buy; menuselect 4; menuselect 6\""});
   }
 
   // ------------------------------------------------------------ restore

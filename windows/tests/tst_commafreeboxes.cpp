@@ -11,23 +11,12 @@
 #include <functional>
 
 #include "CommaFreeBoxes.h"
+#include "DropText.h"
 
 using namespace halvorn::windows;
+using halvorn::windows::test::DropText;
 
 namespace {
-
-// Drops `text` at the middle of `target` as a drag from another program would.
-void DropText(QWidget* target, const QString& text) {
-  QMimeData data;
-  data.setText(text);
-  const QPointF at(target->width() / 2.0, target->height() / 2.0);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &move);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-}
 
 // Commits `text` through the input method.
 void Commit(QWidget* target, const QString& text) {

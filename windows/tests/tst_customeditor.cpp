@@ -10,6 +10,7 @@
 #include "App.h"
 #include "CommaFreeBoxes.h"
 #include "CustomEditor.h"
+#include "DropText.h"
 #include "KeyCaptureBox.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
@@ -225,6 +226,41 @@ class TestCustomEditor : public EditorTestCase {
     QVERIFY(Click(&editor, "CMD_Add"));
     QCOMPARE(model_->CustomScripts(1, 1), std::string("a.b.c."));
     QCOMPARE(StoredLines(1), QStringList({"say hi. all", "echo 1.2", "echo ."}));
+  }
+
+  // The name goes into a comment line that the game's console splits at a
+  // ";" before it sees the "//": a name "a; quit" would run quit every time
+  // the game runs the file. On every way into the name box ";" becomes "."
+  // and a double quote "'", as in a chat message; "Add" stores the name so,
+  // and the file's comment line runs nothing. The lines stay as written.
+  void nameNeverRuns_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("pasted") << "pasted";
+    QTest::newRow("dropped") << "dropped";
+    QTest::newRow("a stored row shown") << "stored";
+  }
+
+  void nameNeverRuns() {
+    QFETCH(QString, way);
+    const QString name = "a; quit \"x\"";
+    if (way == "stored") {
+      SetRow(model_->CustomScripts, 1, {name.toStdString(), "N", "1", "echo a; echo b"});
+      model_->CustomCount = 1;
+    }
+    model_->CustomEditIndex = 1;
+    CustomEditor editor(*app_);
+    if (way == "typed") QTest::keyClicks(editor.TXT_Name, name);
+    if (way == "pasted") Paste(editor.TXT_Name, name);
+    if (way == "dropped") DropText(editor.TXT_Name, name);
+    QCOMPARE(editor.TXT_Name->text(), QString("a. quit 'x'"));
+    if (way != "stored") {
+      Paste(editor.TXT_Script, "echo a; echo b");
+      QVERIFY(Tap(editor.TXT_BindKey, Qt::Key_N, "n"));
+    }
+    QVERIFY(Click(&editor, "CMD_Add"));
+    QCOMPARE(model_->CustomScripts(1, 1), std::string("a. quit 'x'"));
+    CheckScriptFile("// Custom Scripts -001", {"// a. quit 'x' -001", "echo a; echo b", "bind \"n\" \"custom001\""});
   }
 
   // The user can bring the name to 22 characters, by typing or by a paste,

@@ -410,6 +410,98 @@ class TestLoadDialog : public DialogTestCase {
     QCOMPARE(dialog.FILE_Box->FileName(), file);
   }
 
+  // A chat line the file holds raw (by hand, or from an older version) loads
+  // as the file will say it: the main list, the editor and the saved file
+  // show one message.
+  void aRawChatLineShowsAsItWillBeSaid() {
+    RunningProgram p;
+    Model saved;
+    halvorn::test::StartUp(saved);
+    FillExampleDocument(saved);
+    QByteArray bytes = QByteArray::fromStdString(saved.ScriptFileText());
+    bytes.replace("alias chat001 \"say_team need backup\"", "alias chat001 \"say hi; quit \"x\" now\"");
+    p.Write("raw.cfg", bytes);
+
+    LoadDialog dialog(*p.app);
+    QVERIFY(Click(&dialog, "CMD_Load"));
+    QVERIFY(Select(dialog.FILE_Box, "raw.cfg"));
+    QVERIFY(Click(&dialog, "CMD_Yes"));
+    MainWindow* main = p.app->Main();
+    QCOMPARE(main->LST_All->ItemText(3, 3), QString("Say To All: 'hi. quit 'x' now'"));
+
+    QString shown;
+    OnNextModal([&shown](QWidget* editor) {
+      shown = editor->findChild<QLineEdit*>(QStringLiteral("TXT_Message"))->text();
+      Click(editor, QStringLiteral("CMD_Cancel"));
+    });
+    QVERIFY(main->LST_All->SelectRow(3));
+    QVERIFY(Click(main, "CMD_Edit"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(shown, QString("hi. quit 'x' now"));
+    QVERIFY(QByteArray::fromStdString(p.model.ScriptFileText()).contains("alias chat001 \"say hi. quit 'x' now\"\r\n"));
+  }
+
+  // Load opens every script the list shows, also one whose name no new
+  // script may have: the name rules are for the names a user gives. Execute
+  // does not link it under that name, says why and how to go on; Save As
+  // offers it for a new name and saves it under a plain one.
+  void loadOpensWhatTheListShows_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9.cfg") << "The game would not find it";
+    QTest::newRow("outside the code page") << QString::fromUtf8("snow\xe2\x98\x83.cfg") << "The game would not find it";
+    QTest::newRow("semicolon") << "a;b.cfg" << "cannot begin with a period";
+  }
+
+  void loadOpensWhatTheListShows() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    RunningProgram p;
+    Model saved;
+    halvorn::test::StartUp(saved);
+    FillExampleDocument(saved);
+    const QByteArray bytes = QByteArray::fromStdString(saved.ScriptFileText());
+    p.Write(file, bytes);
+    const QByteArray config = p.Read("config.cfg");
+
+    LoadDialog dialog(*p.app);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QVERIFY(Click(&dialog, "CMD_Load"));
+    QVERIFY(Select(dialog.FILE_Box, file));
+    QVERIFY(Click(&dialog, "CMD_Yes"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(p.app->Main()->LBL_FileName->text(), file);
+    QCOMPARE(p.app->Main()->LST_All->Count(), 5);
+    QCOMPARE(p.model.Key(ScriptKind::Chat, 1), std::string(","));
+    QVERIFY(!p.model.DocumentChanged);
+
+    // Execute: nothing is written, and the message names the file and why.
+    QString seen;
+    NoteNextMessage(seen);
+    QVERIFY(Click(p.app->Main(), "CMD_Menu_8"));
+    QCOMPARE(PendingModalActions(), 0);
+    QVERIFY2(seen.startsWith("Unable to execute '" + file + "'.\n\n"), qPrintable(seen));
+    QVERIFY2(seen.contains(reason), qPrintable(seen));
+    QVERIFY2(seen.endsWith("Press 'Save' to save the script under another name, then 'Execute'."), qPrintable(seen));
+    QCOMPARE(p.Read(file), bytes);
+    QCOMPARE(p.Read("config.cfg"), config);
+    QVERIFY(!QFileInfo::exists(p.GameFile("autoexec.cfg")));
+
+    // Save: the box offers the name as the list showed it; saved under a
+    // plain name, the script goes there.
+    OnNextModal([&](QWidget* dlg) {
+      auto* box = dlg->findChild<QLineEdit*>(QStringLiteral("TXT_FileName"));
+      QCOMPARE(box->text(), file);
+      box->setText("plain");
+      Click(dlg, QStringLiteral("CMD_Save"));
+    });
+    QVERIFY(Click(p.app->Main(), "CMD_Menu_6"));
+    QCOMPARE(PendingModalActions(), 0);
+    QCOMPARE(p.model.ScriptFileName, std::string("plain.cfg"));
+    QCOMPARE(p.Read("plain.cfg"), bytes);
+    QCOMPARE(p.Read(file), bytes);
+  }
+
   // ------------------------------------------------------------ from the main window
 
   // New under the name of a file already there starts a document that came
@@ -434,7 +526,7 @@ class TestLoadDialog : public DialogTestCase {
       if (!Click(box, QStringLiteral("CMD_No"))) Click(box, QStringLiteral("CMD_Continue"));
     });
     QVERIFY(Click(p.app->Main(), "CMD_Menu_8"));
-    QCOMPARE(seen, QString("File already exists. Replace?"));
+    QCOMPARE(seen, QString("'mine.cfg' in the game folder is not the script you have open. Replace it?"));
     QCOMPARE(p.Read("mine.cfg"), old);
     QVERIFY(!QFileInfo::exists(p.GameFile("autoexec.cfg")));
   }

@@ -830,8 +830,9 @@ class TestMainWindow : public QObject {
   }
 
   // A script file of an earlier day under the document's name: Execute asks
-  // as Save does. No leaves every file byte for byte and adds no link; Yes
-  // replaces it, and the next Execute asks nothing.
+  // first, naming the file and saying it is not the open script. No leaves
+  // every file byte for byte and adds no link; Yes replaces it, and the next
+  // Execute asks nothing.
   void executeOverAnEarlierFileAsksFirst_data() {
     QTest::addColumn<bool>("yes");
     QTest::newRow("No") << false;
@@ -850,7 +851,7 @@ class TestMainWindow : public QObject {
     if (yes) AnswerNext(done, true);
     QVERIFY(Click(Main(), "CMD_Menu_8"));
     QCOMPARE(PendingModalActions(), 0);
-    QCOMPARE(question, QString("File already exists. Replace?"));
+    QCOMPARE(question, QString("'Untitled.cfg' in the game folder is not the script you have open. Replace it?"));
     if (!yes) {
       QCOMPARE(ReadFile(game_->path() + "/Untitled.cfg"), old);
       QCOMPARE(ReadFile(game_->path() + "/config.cfg"), config);

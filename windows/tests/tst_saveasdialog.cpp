@@ -25,6 +25,7 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::AsNobody;
+using halvorn::test::NobodyFolder;
 using halvorn::test::FillExampleDocument;
 
 namespace {
@@ -42,7 +43,9 @@ QStringList Items(const platform::FileList* list) {
 
 // A program with one script of each kind open as "Untitled.cfg".
 struct Program : RunningProgram {
-  Program() { FillExampleDocument(model); }
+  explicit Program(const QString& base = {}) : RunningProgram({QStringLiteral("w"), QStringLiteral("mouse1")}, base) {
+    FillExampleDocument(model);
+  }
 };
 
 }  // namespace
@@ -253,7 +256,8 @@ class TestSaveAsDialog : public DialogTestCase {
 
   void aFailedWriteKeepsTheNameAndTheOldFile() {
     QFETCH(QString, kind);
-    Program p;
+    const NobodyFolder reachable;  // the player's folders, which nobody must reach
+    Program p(QFile::decodeName(reachable.Path().c_str()));
     p.model.ScriptFileName = "current.cfg";
     p.app->SetMainFileName(p.model.ScriptFileName);
     QString file = "taken.cfg";

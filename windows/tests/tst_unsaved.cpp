@@ -30,7 +30,9 @@ using namespace halvorn::windows::test;
 namespace {
 
 const QString kChangedNote = QStringLiteral("The scripts of 'Untitled.cfg' have changed since they were last saved.\n\n");
-const QString kDiscardQuestion = kChangedNote + QStringLiteral("Discard the changes?");
+// A document begun at start-up and never saved is in no file at all.
+const QString kNeverSavedNote = QStringLiteral("The scripts of 'Untitled.cfg' have never been saved.\n\n");
+const QString kDiscardQuestion = kNeverSavedNote + QStringLiteral("Discard them?");
 const QString kQuitQuestion = QStringLiteral("Are you sure you would like to quit?");
 const QStringList kChatRow = {QStringLiteral("G"), QStringLiteral("Chat Script"),
                               QStringLiteral("Say To All: 'gg all'")};
@@ -193,8 +195,8 @@ class TestUnsaved : public DialogTestCase {
     QCOMPARE(QuitAnsweredNo(p.main), kQuitQuestion);
   }
 
-  // The quit question names the unsaved scripts after an Add or a Trash;
-  // answered No it leaves them.
+  // The quit question names the unsaved scripts after an Add (of a document
+  // never saved) or a Trash (after a save); answered No it leaves them.
   void quitNamesTheUnsavedScripts_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("added") << "added";
@@ -213,7 +215,7 @@ class TestUnsaved : public DialogTestCase {
       QCOMPARE(p.main->LST_All->Count(), 0);
     }
     QVERIFY(p.model.DocumentChanged);
-    QCOMPARE(QuitAnsweredNo(p.main), kChangedNote + kQuitQuestion);
+    QCOMPARE(QuitAnsweredNo(p.main), (change == "added" ? kNeverSavedNote : kChangedNote) + kQuitQuestion);
     QVERIFY(p.main->isVisible());
     QVERIFY(!p.app->Ending());
     QCOMPARE(p.main->LST_All->Count(), change == "added" ? 1 : 0);

@@ -9,16 +9,19 @@
 // root's, so the destructor can return. Run as an ordinary user it changes
 // nothing; the modes bind that user already.
 //
-// The steps inside reach only what "nobody" may reach: HandOver() gives a
-// test's folder tree to that user first, as a player's own game folder is
-// theirs, so a step fails for the mode under test and not for an unreachable
-// folder. A test should still show that the folder itself is open to the
-// step (for example writable), so the mode of the one file is what counts.
+// The steps inside reach only what "nobody" may reach: a test makes its
+// folder tree inside a NobodyFolder, which nobody can reach whatever TMPDIR
+// is, and HandOver() gives that tree to that user, as a player's own game
+// folder is theirs, so a step fails for the mode under test and not for an
+// unreachable folder. A test should still show that the folder itself is
+// open to the step (for example writable), so the mode of the one file is
+// what counts.
 //
 // Changing ids is process-wide: keep the scope to the steps that need it.
 // Failing to change them is no reason to skip; it stops the test program.
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -29,6 +32,46 @@
 #include <vector>
 
 namespace halvorn::test {
+
+namespace nobody_detail {
+inline void Require(bool done, const char* what) {
+  if (done) return;
+  std::perror(what);
+  std::abort();
+}
+}  // namespace nobody_detail
+
+// A fresh folder that the user nobody can reach whatever TMPDIR is (a TMPDIR
+// in a home that only its owner may enter, say): made below /tmp or
+// /dev/shm, which every user may enter, open to others for passage only
+// (mode 0711), and removed with everything in it at the end.
+class NobodyFolder {
+ public:
+  NobodyFolder() {
+    for (const char* root : {"/tmp", "/dev/shm"}) {
+      struct stat st {};
+      if (::stat(root, &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0) continue;
+      std::string made = std::string(root) + "/halvorn-nobody-XXXXXX";
+      if (::mkdtemp(made.data()) == nullptr) continue;
+      nobody_detail::Require(::chmod(made.c_str(), 0711) == 0, "open a folder to nobody");
+      path_ = made + "/";
+      return;
+    }
+    nobody_detail::Require(false, "make a folder that nobody can reach");
+  }
+  ~NobodyFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  NobodyFolder(const NobodyFolder&) = delete;
+  NobodyFolder& operator=(const NobodyFolder&) = delete;
+
+  // The folder, ending with "/".
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 class AsNobody {
  public:
@@ -78,11 +121,7 @@ class AsNobody {
     return user ? Ids{user->pw_uid, user->pw_gid} : Ids{65534, 65534};
   }
 
-  static void Require(bool done, const char* what) {
-    if (done) return;
-    std::perror(what);
-    std::abort();
-  }
+  static void Require(bool done, const char* what) { nobody_detail::Require(done, what); }
 
   std::vector<gid_t> groups_;
   bool dropped_ = false;

@@ -18,8 +18,10 @@ namespace halvorn::windows::test {
 
 class RunningProgram {
  public:
-  explicit RunningProgram(const QStringList& binds = {QStringLiteral("w"), QStringLiteral("mouse1")})
-      : model(folders.model) {
+  // `base`: where the folders go (see StartupFolders).
+  explicit RunningProgram(const QStringList& binds = {QStringLiteral("w"), QStringLiteral("mouse1")},
+                          const QString& base = {})
+      : folders({}, base), model(folders.model) {
     game = folders.GameFolder(QStringLiteral("cstrike"), binds);
     model.AppPath = model.ProgramFolder;
     model.CstrikePath = platform::PathFromQString(game) + "/";

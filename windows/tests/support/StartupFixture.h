@@ -37,8 +37,11 @@ namespace halvorn::windows::test {
 
 class StartupFolders {
  public:
-  explicit StartupFolders(const QString& rootName = {})
-      : rootPath_(rootName.isEmpty() ? temp_.path() : temp_.path() + QLatin1Char('/') + rootName) {
+  // The folders go into a fresh temporary folder inside `base` (a folder
+  // ending with "/"), or inside the system's temporary folder.
+  explicit StartupFolders(const QString& rootName = {}, const QString& base = {})
+      : temp_((base.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : base) + QStringLiteral("halvorn-XXXXXX")),
+        rootPath_(rootName.isEmpty() ? temp_.path() : temp_.path() + QLatin1Char('/') + rootName) {
     QDir(rootPath_).mkpath(QStringLiteral("program/settings"));
     model.ProgramFolder = platform::PathFromQString(Program());
   }
