@@ -39,10 +39,19 @@ void SendKey(QWidget* to, QEvent::Type type, int key, const QString& text = {}) 
 }
 
 // Waits out a held key's release and what follows from it: the box has taken
-// (or dropped) every release it had waiting.
-void Settle(KeyCaptureBox* box) {
+// (or dropped) every release it had waiting. Returns what the box shows.
+QString Settled(KeyCaptureBox* box) {
   QTest::qWait(kHoldMs + 3 * KeyCaptureBox::kRepeatWaitMs);
-  QVERIFY(QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000));
+  QTest::qWaitFor([box] { return !box->ReleasePending(); }, 1000);
+  return box->ReleasePending() ? QStringLiteral("<a release still waiting>") : box->text();
+}
+
+// Presses and releases `key` in the box; what the box shows once all that
+// follows has run.
+QString Tapped(KeyCaptureBox* box, int key, const QString& text = {}) {
+  SendKey(box, QEvent::KeyPress, key, text);
+  SendKey(box, QEvent::KeyRelease, key, text);
+  return Settled(box);
 }
 
 // Notes every question and message the program shows, in order, with the
@@ -152,10 +161,7 @@ class TestKeyBoxWindows : public EditorTestCase {
     QString left;
     InEditor(QStringLiteral("CMD_Menu_2"), [&](ScriptEditor&, KeyCaptureBox* box) {
       questions.Then(EscapeHeld(box));
-      SendKey(box, QEvent::KeyPress, Qt::Key_W, QStringLiteral("w"));
-      SendKey(box, QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
-      Settle(box);
-      left = box->text();
+      left = Tapped(box, Qt::Key_W, QStringLiteral("w"));
     });
     QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
     QCOMPARE(left, QString());
@@ -169,10 +175,7 @@ class TestKeyBoxWindows : public EditorTestCase {
     QString left;
     InEditor(QStringLiteral("CMD_Menu_4"), [&](ScriptEditor&, KeyCaptureBox* box) {
       questions.Then(EscapeHeld(box));
-      SendKey(box, QEvent::KeyPress, Qt::Key_F1);
-      SendKey(box, QEvent::KeyRelease, Qt::Key_F1);
-      Settle(box);
-      left = box->text();
+      left = Tapped(box, Qt::Key_F1);
     });
     QCOMPARE(questions.texts, QStringList{kUnbindableWarning});
     QCOMPARE(left, QString("F1"));
@@ -195,10 +198,7 @@ class TestKeyBoxWindows : public EditorTestCase {
     QString left;
     InEditor(QStringLiteral("CMD_Menu_1"), [&](ScriptEditor&, KeyCaptureBox* box) {
       questions.Then(yes ? ClickOn(QStringLiteral("CMD_Yes")) : EscapeHeld(box));
-      SendKey(box, QEvent::KeyPress, Qt::Key_Escape, QStringLiteral("\x1b"));
-      SendKey(box, QEvent::KeyRelease, Qt::Key_Escape, QStringLiteral("\x1b"));
-      Settle(box);
-      left = box->text();
+      left = Tapped(box, Qt::Key_Escape, QStringLiteral("\x1b"));
     });
     QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
     QCOMPARE(left, kept);
@@ -216,8 +216,7 @@ class TestKeyBoxWindows : public EditorTestCase {
       QTRY_COMPARE(questions.texts.size(), 1);
       box->setFocus();
       SendKey(box, QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
-      Settle(box);
-      left = box->text();
+      left = Settled(box);
     });
     QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
     QCOMPARE(left, QString("W"));
@@ -267,9 +266,7 @@ class TestKeyBoxWindows : public EditorTestCase {
     InEditor(QStringLiteral("CMD_Menu_2"), [&](ScriptEditor& editor, KeyCaptureBox* box) {
       editorWindow = editor.windowHandle();
       editorOwner = editorWindow ? editorWindow->transientParent() : nullptr;
-      SendKey(box, QEvent::KeyPress, Qt::Key_W, QStringLiteral("w"));
-      SendKey(box, QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
-      Settle(box);
+      Tapped(box, Qt::Key_W, QStringLiteral("w"));
       Click(&editor, QStringLiteral("CMD_Add"));  // no message text: a message
     });
     QCOMPARE(questions.texts.size(), 2);
