@@ -278,8 +278,9 @@ void KeyCaptureBox::wheelEvent(QWheelEvent* event) {
 
 void KeyCaptureBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // What goes up from now on went down while the box had the focus
-  // elsewhere, or comes back up to it after that: none of it is the box's.
+  // Keys still held as the focus leaves are no longer the box's: when they
+  // come up, here or after the focus has come back, they name and ask
+  // nothing.
   ForgetKeysDown();
   if (FocusTakenByQuestion()) return;
   // A key let go just before the focus moved to another control of the
