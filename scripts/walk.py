@@ -5,10 +5,11 @@ It starts Xvfb, openbox and a scratch copy of the program, then takes the
 given number of random actions through whatever window of the program is on
 top: clicks on its controls and elsewhere, keys held for a random time (long
 enough, now and then, for the key to repeat), typed text, mouse buttons and
-wheel steps on the key boxes, clicks on windows a dialog blocks. Now and then
-it makes its way back to the main window, closing every dialog the way a
-person does ("Cancel", "Continue", Escape), and it saves the document, loads
-it back and saves it again, comparing the two files.
+wheel steps on the key boxes, clicks on windows a dialog blocks and raising
+them as a window manager may. Now and then it makes its way back to the main
+window, closing every dialog the way a person does ("Cancel", "Continue",
+Escape), and it saves the document, loads it back and saves it again,
+comparing the two files.
 
 It stops with a non-zero exit, a screenshot and the windows open, when
 - a window does not close within the time allowed when told to,
@@ -553,6 +554,9 @@ class Walk:
 
     def on_blocked(self, ws):
         w = self.rng.choice(ws[:-1])
+        if self.rng.random() < 0.3:
+            # As a window manager may on a click on a window's frame.
+            return (f"raise the blocked '{w[1]}'", lambda: self.xdotool("windowraise", w[0]))
         return (f"click the blocked '{w[1]}'", lambda: self.click_anywhere(w))
 
     def act(self):
