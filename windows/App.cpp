@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QThread>
+#include <QWindow>
 #include <QWidget>
 
 #include "GameFolderDialog.h"
@@ -45,7 +46,25 @@ void App::Start() {
   splash->show();
 }
 
-void App::ShowModal(QDialog& dialog) { dialog.exec(); }
+QWidget* App::Owner(const QWidget& dialog) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != &dialog && modal->isVisible()) return modal;
+  if (main_ && main_->isVisible()) return main_.get();
+  QWidget* active = QApplication::activeWindow();
+  return active != &dialog ? active : nullptr;
+}
+
+void App::ShowModal(QDialog& dialog) {
+  // Stacked above its owner for as long as it shows, by the window system
+  // itself: a question can never end up behind the editor it blocks. Set
+  // at every showing, as the kept prompt serves one owner after another.
+  QWidget* owner = Owner(dialog);
+  if (owner && owner->windowHandle()) {
+    dialog.winId();  // gives the dialog its window
+    dialog.windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  dialog.exec();
+}
 
 void App::Quit() {
   if (ending_) return;

@@ -44,8 +44,12 @@ class App : public QObject, public halvorn::UserInterface {
   // Creates and shows the splash, which drives the start-up.
   void Start();
 
-  // Shows `dialog` modally; returns when it has closed.
+  // Shows `dialog` modally, owned by Owner(); returns when it has closed.
   void ShowModal(QDialog& dialog);
+  // The window a dialog shown now belongs to: the modal window on top (the
+  // editor, for the editor's questions and messages), else the main window
+  // once it shows, else the active window (the splash during start-up).
+  QWidget* Owner(const QWidget& dialog);
 
   // Ends the program at once: every window closes and the event loop ends.
   // Nothing is asked and nothing is saved.

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "KeyCodes.h"
 #include "Model.h"
@@ -36,7 +37,19 @@ int GameButtonNumber(int button) {
     case xp::kLeftButton: return 1;
     case xp::kRightButton: return 2;
     case xp::kMiddleButton: return 3;
+    case KeyCaptureBox::kBackButton: return 4;
+    case KeyCaptureBox::kForwardButton: return 5;
     default: return 0;
+  }
+}
+
+// MouseDown's Button for the button a press is about; 0 for a button the
+// box does not take.
+int ButtonValue(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::BackButton: return KeyCaptureBox::kBackButton;
+    case Qt::ForwardButton: return KeyCaptureBox::kForwardButton;
+    default: return xp::ButtonMask(button);
   }
 }
 
@@ -105,6 +118,8 @@ void KeyCaptureBox::MouseDown(int Button, int, float, float) {
   tag_ = QStringLiteral("1");
 }
 
+void KeyCaptureBox::WheelStep(bool Up) { setText(Up ? QStringLiteral("MWHEELUP") : QStringLiteral("MWHEELDOWN")); }
+
 void KeyCaptureBox::LostFocus() { tag_ = QStringLiteral("0"); }
 
 void KeyCaptureBox::TakePendingRelease() {
@@ -112,8 +127,38 @@ void KeyCaptureBox::TakePendingRelease() {
   if (!pending_) return;
   const Release release = *pending_;
   pending_.reset();
+  // Late, the key counts only while the editor still listens.
+  if (!EditorListening()) return;
   int code = release.code;
   KeyUp(code, release.shift, release.keypad);
+}
+
+void KeyCaptureBox::DropPendingRelease() {
+  releaseTimer_->stop();
+  pending_.reset();
+}
+
+void KeyCaptureBox::ForgetKeysDown() {
+  keysDown_.clear();
+  foreignRelease_.reset();
+}
+
+bool KeyCaptureBox::EditorListening() const {
+  const QWidget* editor = window();
+  // Hidden after it was shown: the editor has closed or is closing.
+  if (editor->testAttribute(Qt::WA_WState_ExplicitShowHide) && editor->isHidden()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != editor) return false;
+  const QWidget* active = QApplication::activeWindow();
+  return !active || active == editor;
+}
+
+quint64 KeyCaptureBox::KeyIdentity(const QKeyEvent& event) {
+  // The key code of a shifted key may change between its press and its
+  // release (Shift+1 goes down as "!" and may come up as "1"); the
+  // keyboard's code does not. Keys made up without one go by their key code.
+  if (const quint32 scan = event.nativeScanCode()) return scan;
+  return (quint64{1} << 32) | static_cast<quint32>(event.key());
 }
 
 void KeyCaptureBox::CheckKey() {
@@ -148,6 +193,19 @@ bool KeyCaptureBox::event(QEvent* event) {
 
 void KeyCaptureBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
+  const quint64 identity = KeyIdentity(*event);
+  if (event->isAutoRepeat()) {
+    // The repeat of a key that went down elsewhere is not the box's.
+    if (!keysDown_.contains(identity)) return;
+  } else if (foreignRelease_ && foreignRelease_->first == identity && event->timestamp() != 0 &&
+             event->timestamp() == foreignRelease_->second) {
+    // The unmarked repeat of such a key: its press comes at the moment of
+    // the release before it.
+    return;
+  } else {
+    keysDown_.insert(identity);
+  }
+  foreignRelease_.reset();
   if (pending_) {
     // A repeat's press comes at the very moment of its release.
     const bool repeat =
@@ -174,6 +232,12 @@ void KeyCaptureBox::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   // A held key repeats its press and release; only the last release counts.
   if (event->isAutoRepeat()) return;
+  const quint64 identity = KeyIdentity(*event);
+  if (!keysDown_.remove(identity)) {
+    // Its press went to another window: it names and asks nothing.
+    foreignRelease_ = std::make_pair(identity, event->timestamp());
+    return;
+  }
   TakePendingRelease();
   pending_ = Release{event->key(), event->timestamp(), platform::VirtualKeyCode(*event),
                      xp::ShiftMask(event->modifiers()), platform::IsKeypadKey(*event)};
@@ -183,11 +247,12 @@ void KeyCaptureBox::keyReleaseEvent(QKeyEvent* event) {
 void KeyCaptureBox::mousePressEvent(QMouseEvent* event) {
   event->accept();
   TakePendingRelease();
-  // Only the left, right and middle buttons reach the box; the others
-  // neither name a button nor arm it.
+  // The left, right and middle buttons and the two side buttons reach the
+  // box; the others neither name a button nor arm it.
+  const int button = ButtonValue(event->button());
+  if (button == 0) return;
   const xp::MouseArgs a = xp::ButtonArgs(*event);
-  if (a.Button == 0) return;
-  MouseDown(a.Button, a.Shift, a.X, a.Y);
+  MouseDown(button, a.Shift, a.X, a.Y);
 }
 
 void KeyCaptureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -202,12 +267,34 @@ void KeyCaptureBox::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void KeyCaptureBox::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  // Over the box that has the focus only; a sideways step names nothing.
+  const int steps = event->angleDelta().y();
+  if (!hasFocus() || steps == 0) return;
+  TakePendingRelease();
+  WheelStep(steps > 0);
+}
+
 void KeyCaptureBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // Keys still held as the focus leaves are no longer the box's: when they
+  // come up, here or after the focus has come back, they name and ask
+  // nothing.
+  ForgetKeysDown();
   if (FocusTakenByQuestion()) return;
-  // A key let go just before the focus moved still counts, here.
+  // A key let go just before the focus moved to another control of the
+  // editor still counts, here; one let go as the editor closes or loses the
+  // focus to another window counts for nothing.
   TakePendingRelease();
   LostFocus();
+}
+
+void KeyCaptureBox::hideEvent(QHideEvent* event) {
+  QLineEdit::hideEvent(event);
+  // The editor is closing: nothing waits to ask.
+  DropPendingRelease();
+  ForgetKeysDown();
 }
 
 bool KeyCaptureBox::FocusTakenByQuestion() const {

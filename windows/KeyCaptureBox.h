@@ -7,29 +7,42 @@
 //
 // What the box shows after any event is one of: an upper-case letter, one
 // accepted punctuation or digit character, a key name that
-// Model::KeyCodeToName gives, or "MOUSE1" to "MOUSE3". The keys of the
-// numeric keypad go by the game's keypad names ("KP_END", "KP_ENTER", ...)
-// whatever the state of Num Lock; the character a keypad key types is not
-// taken. Nothing else reaches the
-// text: no typing, paste, drop, context menu, input method or undo. Escape and
-// Return are keys like any other here and never close the editor; Tab still
-// moves the focus on.
+// Model::KeyCodeToName gives, "MOUSE1" to "MOUSE5" (left, right, middle, and
+// the side buttons back and forward) or "MWHEELUP" / "MWHEELDOWN". The keys
+// of the numeric keypad go by the game's keypad names ("KP_END", "KP_ENTER",
+// ...) whatever the state of Num Lock; the character a keypad key types is
+// not taken. Nothing else reaches the text: no typing, paste, drop, context
+// menu, input method or undo. Escape and Return are keys like any other here
+// and never close the editor; Tab still moves the focus on.
+//
+// Only keys pressed for the box count: a release names and checks its key
+// only when the box saw that key go down and kept the focus since. A release
+// whose press went to another window (the question the box asked, a message,
+// the window that opened the editor) names nothing and asks nothing, and so
+// do the repeats of such a key.
 //
 // A held key makes the window system repeat its press and release; only the
 // last release counts. The window system marks the repeats, but may miss one
 // when it is busy, so a release waits kRepeatWaitMs for a press of the same
 // key at the same moment before it is taken as the key going up. Any other
-// key, a mouse press or a loss of focus takes a waiting release at once.
+// key, a mouse press, a wheel step or the focus moving to another control of
+// the editor takes a waiting release at once. A waiting release is dropped,
+// and asks nothing, once the editor has begun to close, another window of the
+// program stands over it, or another window has the focus: the box never
+// asks a question that the editor is not there to own.
 //
 // Mouse capture is armed by a first press: Tag "0" (disarmed) makes the next
 // press only arm the box, Tag "1" (armed) makes it name its button. Losing the
 // focus to another control or window disarms; the box's own questions (the
-// clash prompt, the F1/F2 warning) do not.
+// clash prompt, the F1/F2 warning) do not. A wheel step over the box while it
+// has the focus names the wheel's direction, armed or not, and leaves the
+// arming as it was. No button and no wheel step asks the clash question.
 //
 // Every editor places one; the editor's load sets Tag to "0" and, for an
 // existing script, puts the stored key into the text.
 #include <QFont>
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -74,13 +87,22 @@ class KeyCaptureBox : public QLineEdit {
   // A key was released (KeyCode is its Windows key code, platform/KeyCodes;
   // Keypad marks a key of the numeric keypad).
   void KeyUp(int& KeyCode, int Shift, bool Keypad = false);
-  // A mouse button went down over the box (1 left, 2 right, 4 middle).
+  // A mouse button went down over the box (1 left, 2 right, 4 middle, 8 the
+  // back side button, 16 the forward side button).
   void MouseDown(int Button, int Shift, float X, float Y);
+  // The wheel turned a step over the box while it has the focus (Up true:
+  // away from the user).
+  void WheelStep(bool Up);
   // The box lost the focus.
   void LostFocus();
 
+  // The side buttons' values of MouseDown's Button.
+  static constexpr int kBackButton = 8;
+  static constexpr int kForwardButton = 16;
+
   // Whether a key release still waits to be told apart from a repeat, and
-  // taking it as the key going up now.
+  // taking it as the key going up now (dropped, when the editor no longer
+  // listens).
   bool ReleasePending() const { return pending_.has_value(); }
   void TakePendingRelease();
 
@@ -92,7 +114,9 @@ class KeyCaptureBox : public QLineEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -106,6 +130,14 @@ class KeyCaptureBox : public QLineEdit {
   // True when losing the focus now means the box's own question took it: a
   // question of the box is open, or a program window opened over the editor.
   bool FocusTakenByQuestion() const;
+  // Whether the editor still takes what the box does: it has not begun to
+  // close, no other window of the program stands over it and no other window
+  // has the focus.
+  bool EditorListening() const;
+  // Forgets a waiting release: it names and asks nothing.
+  void DropPendingRelease();
+  // Forgets the keys seen going down.
+  void ForgetKeysDown();
 
   // A release that may still turn out to be a repeat.
   struct Release {
@@ -116,8 +148,17 @@ class KeyCaptureBox : public QLineEdit {
     bool keypad;
   };
 
+  // A key as its press and its release both name it: the keyboard's own
+  // code for it where the window system gives one.
+  static quint64 KeyIdentity(const QKeyEvent& event);
+
   Model& model_;
   QFont designFont_;
+  // The keys that went down in the box and have not come up.
+  QSet<quint64> keysDown_;
+  // The last release of a key that went down elsewhere, to know its
+  // unmarked repeat's press.
+  std::optional<std::pair<quint64, quint64>> foreignRelease_;  // key, timestamp
   QTimer* releaseTimer_ = nullptr;
   std::optional<Release> pending_;
   QString tag_;

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <memory>
 
 #include "FakeUi.h"
@@ -61,6 +62,14 @@ void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button) {
 void ClickWith(QWidget* w, Qt::MouseButton button) {
   SendMouse(w, QEvent::MouseButtonPress, button);
   SendMouse(w, QEvent::MouseButtonRelease, button);
+}
+
+// One turn of the wheel over the middle of `w`, `delta` eighths of a degree.
+void Wheel(QWidget* w, QPoint delta) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent event(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(w, &event);
 }
 
 }  // namespace
@@ -287,6 +296,82 @@ class TestKeyCaptureBox : public QObject {
     QCOMPARE(box_->text(), beforeShiftUp);
     Release(box_, Qt::Key_Shift, {}, Qt::NoModifier);
     QCOMPARE(box_->text(), QString("SHIFT"));
+  }
+
+  // ------------------------------------------------------------ keys pressed elsewhere
+
+  // A release whose press the box never saw (it went to a question, a
+  // message or another window) names nothing and asks nothing, whatever the
+  // key; the box shows "Q", which a script uses.
+  void releaseOfAKeyPressedElsewhere_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b";
+    QTest::newRow("return") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("space") << int(Qt::Key_Space) << " ";
+    QTest::newRow("F1") << int(Qt::Key_F1) << "";
+    QTest::newRow("a letter") << int(Qt::Key_A) << "a";
+    QTest::newRow("alt") << int(Qt::Key_Alt) << "";
+  }
+
+  void releaseOfAKeyPressedElsewhere() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    SetRow(model_->BuyScripts, 1, {"", "Q"});
+    model_->BuyCount = 1;
+    Release(box_, key, text);
+    QCOMPARE(box_->text(), QString("Q"));
+    QVERIFY(ui_.prompts.empty());
+    QVERIFY(ui_.messages.empty());
+  }
+
+  // Such a key held down: its repeats, marked or not, and its last release
+  // do nothing either, in the specialty editor's box too.
+  void repeatsOfAKeyPressedElsewhere_data() {
+    QTest::addColumn<bool>("checkOnPress");
+    QTest::newRow("every editor") << false;
+    QTest::newRow("specialty editor") << true;
+  }
+
+  void repeatsOfAKeyPressedElsewhere() {
+    QFETCH(bool, checkOnPress);
+    box_->SetCheckOnKeyPress(checkOnPress);
+    SetRow(model_->BuyScripts, 1, {"", "Q"});
+    SetRow(model_->BuyScripts, 2, {"", "A"});
+    model_->BuyCount = 2;
+    for (const int key : {int(Qt::Key_Escape), int(Qt::Key_A)}) {
+      const QString text = key == Qt::Key_A ? "a" : "\x1b";
+      SendKey(box_, QEvent::KeyRelease, key, Qt::NoModifier, text, true, 1000);
+      Press(box_, key, text, Qt::NoModifier, true, 1000);
+      // A repeat the window system failed to mark.
+      SendKey(box_, QEvent::KeyRelease, key, Qt::NoModifier, text, false, 1040);
+      Press(box_, key, text, Qt::NoModifier, false, 1040);
+      Release(box_, key, text, Qt::NoModifier, false, 1300);
+      QCOMPARE(box_->text(), QString("Q"));
+    }
+    QVERIFY(ui_.prompts.empty());
+  }
+
+  // A key that went down in the box while the focus then went away and
+  // came back is no longer the box's when it comes up.
+  void keyHeldWhileTheFocusLeftDoesNotCount() {
+    ShowWindow();
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
+    SetRow(model_->BuyScripts, 1, {"", "A"});
+    model_->BuyCount = 1;
+    Press(box_, Qt::Key_A, "a");
+    QCOMPARE(box_->text(), QString("A"));
+    other_->setFocus();
+    QTRY_VERIFY(other_->hasFocus());
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
+    Release(box_, Qt::Key_A, "a");
+    QVERIFY(ui_.prompts.empty());
+    // Pressed again, it counts.
+    Press(box_, Qt::Key_A, "a");
+    Release(box_, Qt::Key_A, "a");
+    QCOMPARE(ui_.prompts, std::vector<std::string>{kScriptKeyQuestion});
   }
 
   // ------------------------------------------------------------ clash check
@@ -524,14 +609,73 @@ class TestKeyCaptureBox : public QObject {
     QCOMPARE(box_->Tag(), QString("1"));
   }
 
-  void extraButtonsNeitherNameNorArm() {
-    ClickWith(box_, Qt::XButton1);
-    ClickWith(box_, Qt::XButton2);
-    QCOMPARE(box_->Tag(), QString("0"));
-    ClickWith(box_, Qt::LeftButton);
-    ClickWith(box_, Qt::XButton1);
+  // The side buttons are MOUSE4 (back) and MOUSE5 (forward), under the
+  // same arming as the others; further buttons neither name nor arm.
+  void sideButtonsArmThenName_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("back") << int(Qt::BackButton) << "MOUSE4";
+    QTest::newRow("forward") << int(Qt::ForwardButton) << "MOUSE5";
+  }
+
+  void sideButtonsArmThenName() {
+    QFETCH(int, button);
+    QFETCH(QString, name);
+    ClickWith(box_, Qt::MouseButton(button));
     QCOMPARE(box_->text(), QString("Q"));
     QCOMPARE(box_->Tag(), QString("1"));
+    ClickWith(box_, Qt::MouseButton(button));
+    QCOMPARE(box_->text(), name);
+    box_->LostFocus();
+    ClickWith(box_, Qt::MouseButton(button));
+    QCOMPARE(box_->text(), name);
+    ClickWith(box_, Qt::LeftButton);
+    QCOMPARE(box_->text(), QString("MOUSE1"));
+  }
+
+  void furtherButtonsNeitherNameNorArm() {
+    for (const Qt::MouseButton button : {Qt::ExtraButton3, Qt::ExtraButton4, Qt::TaskButton}) {
+      ClickWith(box_, button);
+      QCOMPARE(box_->Tag(), QString("0"));
+      box_->SetTag("1");
+      ClickWith(box_, button);
+      QCOMPARE(box_->text(), QString("Q"));
+      box_->SetTag("0");
+    }
+  }
+
+  // A wheel step over the box while it has the focus names the wheel's
+  // direction, armed or not, and leaves the arming alone; over a box
+  // without the focus, or sideways, it names nothing.
+  void wheelStepsNameTheWheel_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("name");
+    for (const char* tag : {"0", "1"}) {
+      QTest::newRow(qPrintable(QString("up, tag %1").arg(tag))) << tag << 120 << "MWHEELUP";
+      QTest::newRow(qPrintable(QString("down, tag %1").arg(tag))) << tag << -120 << "MWHEELDOWN";
+      QTest::newRow(qPrintable(QString("fine step down, tag %1").arg(tag))) << tag << -15 << "MWHEELDOWN";
+    }
+  }
+
+  void wheelStepsNameTheWheel() {
+    QFETCH(QString, tag);
+    QFETCH(int, delta);
+    QFETCH(QString, name);
+    ShowWindow();
+    other_->setFocus();
+    QTRY_VERIFY(other_->hasFocus());
+    box_->SetTag(tag);
+    Wheel(box_, QPoint(0, delta));
+    QCOMPARE(box_->text(), QString("Q"));
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
+    box_->SetTag(tag);
+    Wheel(box_, QPoint(delta, 0));
+    QCOMPARE(box_->text(), QString("Q"));
+    Wheel(box_, QPoint(0, delta));
+    QCOMPARE(box_->text(), name);
+    QCOMPARE(box_->Tag(), tag);
   }
 
   // A quick second click comes as a double click; it names the button too.
@@ -543,15 +687,31 @@ class TestKeyCaptureBox : public QObject {
     QCOMPARE(box_->text(), QString("MOUSE1"));
   }
 
-  // Mouse buttons are taken without a question, even when they clash.
+  // Mouse buttons and the wheel are taken without a question, even when
+  // they clash.
   void mouseButtonsAskNothing() {
-    model_->ConfigBinds = {"MOUSE1"};
+    model_->ConfigBinds = {"MOUSE1", "MOUSE4", "MWHEELDOWN"};
     ui_.includeBinds = 1;
     SetRow(model_->BuyScripts, 1, {"", "MOUSE1"});
-    model_->BuyCount = 1;
+    SetRow(model_->BuyScripts, 2, {"", "MOUSE5"});
+    SetRow(model_->BuyScripts, 3, {"", "MWHEELUP"});
+    model_->BuyCount = 3;
+    ShowWindow();
+    box_->setFocus();
+    QTRY_VERIFY(box_->hasFocus());
     box_->SetTag("1");
-    ClickWith(box_, Qt::LeftButton);
-    QCOMPARE(box_->text(), QString("MOUSE1"));
+    const struct {
+      Qt::MouseButton button;
+      const char* name;
+    } clicks[] = {{Qt::LeftButton, "MOUSE1"}, {Qt::BackButton, "MOUSE4"}, {Qt::ForwardButton, "MOUSE5"}};
+    for (const auto& c : clicks) {
+      ClickWith(box_, c.button);
+      QCOMPARE(box_->text(), QString(c.name));
+    }
+    Wheel(box_, QPoint(0, 120));
+    QCOMPARE(box_->text(), QString("MWHEELUP"));
+    Wheel(box_, QPoint(0, -120));
+    QCOMPARE(box_->text(), QString("MWHEELDOWN"));
     QVERIFY(ui_.prompts.empty());
   }
 
@@ -638,7 +798,8 @@ class TestKeyCaptureBox : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("narrowed");
     for (const char* name : {"KP_RIGHTARROW", "KP_DOWNARROW"}) QTest::newRow(name) << name << true;
-    for (const char* name : {"KP_LEFTARROW", "RIGHTARROW", "CAPSLOCK", "KP_PGUP", "MOUSE1", "W"})
+    for (const char* name :
+         {"KP_LEFTARROW", "RIGHTARROW", "CAPSLOCK", "KP_PGUP", "MOUSE1", "MOUSE5", "MWHEELDOWN", "MWHEELUP", "W"})
       QTest::newRow(name) << name << false;
   }
 

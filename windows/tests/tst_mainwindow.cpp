@@ -87,7 +87,8 @@ void FillEveryKind(Model& m) {
 }
 
 // Every text the key box can show: each character typed, each key released
-// (on the keypad and off it) and each mouse button pressed once armed.
+// (on the keypad and off it), each mouse button pressed once armed and each
+// wheel step.
 QSet<QString> KeyBoxNames() {
   Model bare;  // no windows: the F1 and F2 warning and the clash questions stay silent
   KeyCaptureBox box(bare);
@@ -107,17 +108,20 @@ QSet<QString> KeyBoxNames() {
       box.KeyUp(keyCode, 0, keypad);
       take();
     }
-  for (const int button : {1, 2, 4}) {
+  for (const int button : {1, 2, 4, KeyCaptureBox::kBackButton, KeyCaptureBox::kForwardButton}) {
     box.SetTag("1");
     box.MouseDown(button, 0, 0, 0);
+    take();
+  }
+  for (const bool up : {true, false}) {
+    box.WheelStep(up);
     take();
   }
   return names;
 }
 
 // The key names the list may show: the key box's, and those of the bind
-// listing's keyboard (the wheel and the fourth mouse button come in from
-// script files).
+// listing's keyboard.
 QStringList ListedKeyNames() {
   QSet<QString> names = KeyBoxNames();
   for (const auto& key : BindListing::kKeyLabels) names.insert(QString::fromLatin1(key.name));
