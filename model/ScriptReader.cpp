@@ -310,20 +310,22 @@ class Reader {
       const std::string_view trimmed = alias.substr(0, alias.size() - 1);
       const std::size_t open = trimmed.find('"');
       const std::string_view body = open == std::string_view::npos ? std::string_view() : trimmed.substr(open + 1);
+      std::optional<std::string_view> message;
       if (body.starts_with("say_team ")) {
         t(r, 3) = "Team";
-        t(r, 1) = SayableText(std::string(body.substr(9)));
+        message = body.substr(9);
       } else if (body.starts_with("say ")) {
         t(r, 3) = "All";
-        t(r, 1) = SayableText(std::string(body.substr(4)));
+        message = body.substr(4);
       } else {
         // Not a line of ours: take what follows the last say command.
         const bool team = Contains(alias, "say_team");
         const std::string_view say = team ? "say_team " : "say ";
         t(r, 3) = team ? "Team" : "All";
         const std::size_t at = trimmed.rfind(say);
-        if (at != std::string_view::npos) t(r, 1) = SayableText(std::string(trimmed.substr(at + say.size())));
+        if (at != std::string_view::npos) message = trimmed.substr(at + say.size());
       }
+      if (message) t(r, 1) = SayableText(std::string(*message));
       t(r, 2) = BindKey();
     }
   }
