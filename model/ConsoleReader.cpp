@@ -20,14 +20,14 @@ Start StartAt(std::string_view command, std::size_t at) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The words of one command, into `words`. Every turn of the loop moves on
-// by at least one byte: past a blank, past a quoted word's closing quote (or
-// to the end), past a word's first byte at least (StartAt has just called it
-// a word's), or to the end at a comment.
+// The first words of one command (see kConsoleWordsKept), into `words`.
+// Every turn of the loop moves on by at least one byte: past a blank, past a
+// quoted word's closing quote (or to the end), past a word's first byte at
+// least (StartAt has just called it a word's), or to the end at a comment.
 void SplitWords(std::string_view command, std::vector<std::string_view>& words) {
   words.clear();
   std::size_t at = 0;
-  while (at < command.size()) {
+  while (at < command.size() && words.size() < kConsoleWordsKept) {
     switch (StartAt(command, at)) {
       case Start::Blank:
         ++at;
@@ -80,6 +80,7 @@ bool ForEachConsoleCommand(const std::string& path, const ConsoleCommand& onComm
   TextReader file;
   if (!file.Open(path)) return false;
   std::vector<std::string_view> words;
+  words.reserve(kConsoleWordsKept);
   bool first = true;
   while (auto line = file.ReadLineView()) {
     if (first && line->starts_with(kByteOrderMark)) line->remove_prefix(kByteOrderMark.size());

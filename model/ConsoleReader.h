@@ -12,6 +12,7 @@
 // `// old; bind "k" "kill"` binds K, and `bind "a" "+attack" // fire; bind
 // "k" "kill"` binds A and K. A UTF-8 byte-order mark at the start of a file
 // is no part of its first command.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,13 @@
 
 namespace halvorn {
 
+// A command hands on its first words only: no reader asks about more than
+// four, and a file may hold a command of millions of words. A command with
+// a fifth word thus still shows as one of more than four.
+inline constexpr std::size_t kConsoleWordsKept = 5;
+
 // What a command's words are handed to: views into the line, valid for the
-// call only.
+// call only; at most kConsoleWordsKept of them.
 using ConsoleCommand = std::function<void(const std::vector<std::string_view>& words)>;
 
 // Hands each command of the file at `path` to `onCommand`; false when the
