@@ -91,12 +91,7 @@ QList<QStringList> MainListTexts(const std::vector<ListRow>& rows) {
   return texts;
 }
 
-void App::FillMainList(const std::vector<ListRow>& rows) {
-  QList<QVariant> scripts;
-  scripts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ListRow& row : rows) scripts.append(QVariant::fromValue(ListedScript{row.scriptKind, row.tableRow}));
-  Main()->LST_All->SetRows(MainListTexts(rows), scripts);
-}
+void App::FillMainList(const std::vector<ListRow>& rows) { Main()->FillList(rows); }
 
 // Messages and questions may name a file or a folder, which the model keeps
 // in its path form; every other text reads the same either way.

@@ -304,7 +304,24 @@ void MainWindow::CMD_Trash_Click() {
   if (!SelectedScript(kind, n)) return;
   // A list that no longer matches the table removes nothing.
   if (!model_.DeleteRow(kind, n)) return;
+  trashedLine_ = LST_All->SelectedPosition();
   model_.RefreshList();
+}
+
+void MainWindow::SelectOnRefill(ListedScript script) { storedScript_ = script; }
+
+void MainWindow::FillList(const std::vector<ListRow>& rows) {
+  QList<QVariant> scripts;
+  scripts.reserve(static_cast<qsizetype>(rows.size()));
+  int select = trashedLine_ > 0 ? trashedLine_ : 1;
+  for (const ListRow& row : rows) {
+    if (storedScript_ && storedScript_->kind == row.scriptKind && storedScript_->row == row.tableRow)
+      select = static_cast<int>(scripts.size()) + 1;
+    scripts.append(QVariant::fromValue(ListedScript{row.scriptKind, row.tableRow}));
+  }
+  storedScript_.reset();
+  trashedLine_ = 0;
+  LST_All->SetRows(MainListTexts(rows), scripts, select);
 }
 
 // ---------------------------------------------------------------- settings
