@@ -16,6 +16,7 @@
 #include "ColumnNamesLabel.h"
 #include "CustomEditor.h"
 #include "Fonts.h"
+#include "GameFolderDialog.h"
 #include "Geometry.h"
 #include "LoadDialog.h"
 #include "QtText.h"
@@ -337,7 +338,11 @@ void MainWindow::CHK_Config_Click() {
   if (!model_.WriteSettingsFile(model_.CstrikePath, value)) model_.ShowMessage(kChoiceNotStoredMessage);
 }
 
-void MainWindow::CMD_Find_Click() { app_.ShowGameFolderDialog(); }
+void MainWindow::CMD_Find_Click() {
+  // A player who only looks may leave it as it was.
+  GameFolderDialog dialog(app_, GameFolderDialog::Opened::FromConfig);
+  app_.ShowModal(dialog);
+}
 
 // ---------------------------------------------------------------- glyphs
 
