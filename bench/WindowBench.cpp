@@ -90,7 +90,11 @@ void RefillHalvorn(benchmark::State& state) {
   platform::ReportListView* list = program.main->LST_All;
   TimeRefills(
       state, list, [list] { list->SelectRow(std::min(kKeptRow, list->Count())); },
-      [&program] { program.model.RefreshList(); });
+      [&program, list] {
+        // As after an editor's Add: the stored script's line is selected.
+        program.main->SelectOnRefill(list->RowData(list->SelectedPosition()).value<windows::ListedScript>());
+        program.model.RefreshList();
+      });
 }
 
 // The same rows through the list control alone, for lists longer than the
@@ -102,7 +106,7 @@ void SetRowsHalvorn(benchmark::State& state) {
   platform::ReportListView* list = program.main->LST_All;
   TimeRefills(
       state, list, [list] { list->SelectRow(std::min(kKeptRow, list->Count())); },
-      [list, &texts] { list->SetRows(texts); });
+      [list, &texts] { list->SetRows(texts, {}, std::min(kKeptRow, static_cast<int>(texts.size()))); });
 }
 
 // A plain three-column list view of the main list's size and font, filled in

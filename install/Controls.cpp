@@ -46,6 +46,19 @@ void Page::showEvent(QShowEvent* event) {
   if (forward_ && forward_->isEnabled()) forward_->setFocus();
 }
 
+void Page::FocusForward() {
+  if (forward_ && forward_->isEnabled()) {
+    forward_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == this) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
 void Page::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;

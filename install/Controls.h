@@ -28,6 +28,10 @@ class Page : public QDialog {
   Page(Setup& setup, const QString& name);
 
   Setup& setup() const { return setup_; }
+  // Gives the focus back to where Enter goes on: the forward button, or,
+  // while that is disabled, the page's first control (never the button that
+  // asked a question).
+  void FocusForward();
 
  public slots:
   void reject() override;

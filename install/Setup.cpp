@@ -37,7 +37,7 @@ int ShowBox(QWidget* over, const QString& title, const QString& text, QMessageBo
 }  // namespace
 
 bool MessageBoxUi::AskYesNo(QWidget* over, const QString& title, const QString& text) {
-  return ShowBox(over, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  return ShowBox(over, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MessageBoxUi::Tell(QWidget* over, const QString& title, const QString& text) {
@@ -90,11 +90,16 @@ void Setup::LoadPages() {
   final_ = std::make_unique<FinalPage>(*this);
 }
 
-void Setup::ConfirmAbort(QWidget* over) {
+void Setup::ConfirmAbort(Page* over) {
   const QString text = QStringLiteral("Warning, the components necessary to run '") + AppName +
                        QStringLiteral("'\rhave not been installed.\r\rAre you sure you would like to abort the "
                                       "installation?");
-  if (ui_.AskYesNo(over, QString::fromLatin1(kWarningTitle), text)) End();
+  if (ui_.AskYesNo(over, QString::fromLatin1(kWarningTitle), text)) {
+    End();
+    return;
+  }
+  // Cancel had the focus, and Enter would ask again.
+  over->FocusForward();
 }
 
 QString Setup::GetSystemDir() const {

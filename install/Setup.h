@@ -14,6 +14,7 @@ class QWidget;
 namespace halvorn::install {
 
 class LogoWindow;
+class Page;
 class IntroPage;
 class TermsPage;
 class SaveToPage;
@@ -24,7 +25,8 @@ class FinalPage;
 class SetupUi {
  public:
   virtual ~SetupUi() = default;
-  // A box with Yes and No and no icon over `over`; true for Yes.
+  // A box with Yes and No and no icon over `over`; true for Yes. Enter
+  // answers No: the setup's question is whether to end it.
   virtual bool AskYesNo(QWidget* over, const QString& title, const QString& text) = 0;
   // A box with only OK.
   virtual void Tell(QWidget* over, const QString& title, const QString& text) = 0;
@@ -99,8 +101,9 @@ class Setup : public QObject {
   // Loads the pages, in the order of the wizard. Called by the logo window.
   void LoadPages();
 
-  // Asks whether to abort the installation; Yes ends the setup.
-  void ConfirmAbort(QWidget* over);
+  // Asks whether to abort the installation; Yes ends the setup, No gives
+  // the page's focus back to where Enter goes on.
+  void ConfirmAbort(Page* over);
   // The system folder without a trailing "/", or "" when there is none.
   QString GetSystemDir() const;
   // Hides `from`, then shows `to`.

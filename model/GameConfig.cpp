@@ -21,10 +21,8 @@ constexpr const char* kExecuteDone =
     "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
 
 // In the game folder a failed write is no sign of a wrong folder: the
-// message names the file instead, and says what was written and what not.
-std::string UnableToWrite(const std::string& file) {
-  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n";
-}
+// message names the file instead (UnableToWrite), and says what was written
+// and what not.
 constexpr const char* kGameFilesKept = "The game's files were left as they were.";
 std::string WriteFailedMessage(const std::string& file) { return UnableToWrite(file) + kGameFilesKept; }
 // A game file that a failed link could not cut back to what it was, and

@@ -170,6 +170,10 @@ NameFault ScriptNameFault(const std::string& name);
 std::string NameFaultReason(NameFault fault);
 // The refusal of one of the game's own configuration files, naming it.
 std::string GameFileMessage(const std::string& name);
+// The first paragraph of every message about a file of the game folder that
+// could not be written: it names the file and the likely causes. Save As and
+// Execute go on after it with what they left as it was.
+std::string UnableToWrite(const std::string& file);
 
 // A folder as the model keeps it: ending with exactly one "/". An empty
 // folder stays empty (it names no folder), the root stays "/".

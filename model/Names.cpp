@@ -68,6 +68,10 @@ std::string GameFileMessage(const std::string& name) {
   return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
 }
 
+std::string UnableToWrite(const std::string& file) {
+  return "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full).\r\n\r\n";
+}
+
 bool Model::IsRefusedGameFile(const std::string& name) {
   static constexpr std::array<std::string_view, 4> kGameFiles = {"config.cfg", "listenserver.cfg", "server.cfg",
                                                                  "autoexec.cfg"};

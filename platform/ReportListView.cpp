@@ -51,7 +51,6 @@ ReportListView::ReportListView(QWidget* parent)
 void ReportListView::paintEvent(QPaintEvent*) { listlook::PaintBorder(this); }
 
 void ReportListView::Clear() {
-  keep_ = SelectedPosition();
   pending_ = 0;
   view_->clear();
 }
@@ -72,7 +71,7 @@ void ReportListView::SetCell(QTreeWidgetItem* item, int column, const QString& t
 int ReportListView::AddRow(const QString& key) {
   view_->addTopLevelItem(NewRow(key));
   const int position = Count();
-  if (position == 1 || position <= keep_) SelectWhenFilled(position);
+  if (position == 1) SelectWhenFilled(position);
   return position;
 }
 
@@ -96,7 +95,7 @@ bool ReportListView::SetItemText(int position, int column, const QString& text) 
   return true;
 }
 
-void ReportListView::SetRows(const QList<QStringList>& rows, const QList<QVariant>& data) {
+void ReportListView::SetRows(const QList<QStringList>& rows, const QList<QVariant>& data, int select) {
   Clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(rows.size());
@@ -107,9 +106,7 @@ void ReportListView::SetRows(const QList<QStringList>& rows, const QList<QVarian
     items.append(item);
   }
   view_->addTopLevelItems(items);
-  // The rule of AddRow, applied once: the kept position, or the last row
-  // when there are fewer now, or the first when none was kept.
-  if (!items.isEmpty()) SelectRow(std::clamp(keep_, 1, Count()));
+  if (!items.isEmpty()) SelectRow(std::clamp(select, 1, Count()));
 }
 
 int ReportListView::Count() const { return view_->topLevelItemCount(); }

@@ -6,9 +6,9 @@
 //
 // Rows and columns are numbered from 1. Whenever the list holds rows, one of
 // them is selected: the first row appended to an empty list is selected, the
-// user cannot click the selection away, and a list that is cleared and filled
-// again selects the row at the position that was selected before (or the last
-// row, when there are fewer rows now).
+// user cannot click the selection away, and a list filled by SetRows selects
+// the row it is told. A cleared list keeps nothing of its old selection: the
+// rows that fill it again may stand for other things.
 //
 // Selecting a row lays the whole list out, so a refill selects once: SetRows
 // adds its rows in one go and then selects, and rows appended one by one with
@@ -41,7 +41,9 @@ class ReportListView : public QWidget {
   // Clears the list and appends `rows` in order, each given by its column
   // texts (missing columns stay empty, extra ones are ignored). `data`, when
   // given, is kept with the rows in the same order: what each row stands for.
-  void SetRows(const QList<QStringList>& rows, const QList<QVariant>& data = {});
+  // Then selects row `select`: the last row when there are fewer, the first
+  // when it is below 1.
+  void SetRows(const QList<QStringList>& rows, const QList<QVariant>& data = {}, int select = 1);
 
   int Count() const;
   // The selected row, 0 when none.
@@ -74,7 +76,6 @@ class ReportListView : public QWidget {
   void SelectPending();
 
   QTreeWidget* view_;
-  int keep_ = 0;      // the position to select again while the list refills
   int pending_ = 0;   // the row AddRow noted to select, 0 when none
   bool pendingQueued_ = false;
 };

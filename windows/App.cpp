@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QThread>
 #include <QWindow>
 #include <QWidget>
@@ -58,12 +59,16 @@ void App::ShowModal(QDialog& dialog) {
   // Stacked above its owner for as long as it shows, by the window system
   // itself: a question can never end up behind the editor it blocks. Set
   // at every showing, as the kept prompt serves one owner after another.
-  QWidget* owner = Owner(dialog);
+  QPointer<QWidget> owner = Owner(dialog);
   if (owner && owner->windowHandle()) {
     dialog.winId();  // gives the dialog its window
     dialog.windowHandle()->setTransientParent(owner->windowHandle());
   }
   dialog.exec();
+  // Its owner takes the keyboard back. The window manager does so by itself,
+  // unless the owner closes right after too (the New / Load dialog once its
+  // question is answered Yes): then the focus may fall to no window at all.
+  if (owner && owner->isVisible() && !ending_) owner->activateWindow();
 }
 
 void App::Quit() {
@@ -91,12 +96,7 @@ QList<QStringList> MainListTexts(const std::vector<ListRow>& rows) {
   return texts;
 }
 
-void App::FillMainList(const std::vector<ListRow>& rows) {
-  QList<QVariant> scripts;
-  scripts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ListRow& row : rows) scripts.append(QVariant::fromValue(ListedScript{row.scriptKind, row.tableRow}));
-  Main()->LST_All->SetRows(MainListTexts(rows), scripts);
-}
+void App::FillMainList(const std::vector<ListRow>& rows) { Main()->FillList(rows); }
 
 // Messages and questions may name a file or a folder, which the model keeps
 // in its path form; every other text reads the same either way.

@@ -54,11 +54,12 @@ QString GameFolderDialog::StartFolder(const std::string& cstrikePath, const QStr
   return home;
 }
 
-GameFolderDialog::GameFolderDialog(App& app, QWidget* parent)
+GameFolderDialog::GameFolderDialog(App& app, Opened opened, QWidget* parent)
     : FramedDialog(app,
                    WindowSpec{QStringLiteral("FRM_CstrikePath"), QStringLiteral("Counter-Strike.exe"),
                               kClientWidth, kClientHeight, true},
-                   parent) {
+                   parent),
+      opened_(opened) {
   QWidget* f = Frame();
   Shape1 = MakeShape(f, QStringLiteral("Shape1"), DialogPanelColour(), 0, 360, 3855, 4095);
   Label1_0 = MakeLabel(f, ArrayName(QStringLiteral("Label1"), 0),
@@ -89,6 +90,7 @@ GameFolderDialog::GameFolderDialog(App& app, QWidget* parent)
   });
   connect(DIR_Drive, &DriveList::Change, this, &GameFolderDialog::DIR_Drive_Change);
   connect(CMD_Continue, &xp::XpCmdButton::Click, this, &GameFolderDialog::CMD_Continue_Click);
+  OnEscape(this, [this] { reject(); });
 
   Form_Load();
 }
@@ -142,7 +144,8 @@ void GameFolderDialog::Accept(const std::string& folderLine, bool withoutConfig)
 }
 
 void GameFolderDialog::reject() {
-  if (app().Ending()) QDialog::reject();
+  // Nothing is stored or used before a folder is accepted: leaving changes nothing.
+  if (opened_ == Opened::FromConfig || app().Ending()) QDialog::reject();
 }
 
 }  // namespace halvorn::windows

@@ -4,7 +4,9 @@
 // at the usual Steam folders or the home folder) and takes a folder only
 // once it is accepted: either it holds the game's config.cfg, or the user
 // agrees to use it anyway. An accepted folder is stored in settings.kt,
-// becomes the game folder and has its bindings read.
+// becomes the game folder and has its bindings read. At start-up a folder is
+// needed, so only "Continue" closes it; opened from the main window's
+// "Config", Escape and the window's close leave it with nothing changed.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -24,9 +26,12 @@ namespace halvorn::windows {
 class GameFolderDialog : public FramedDialog {
   Q_OBJECT
  public:
+  // Where the dialog is opened: at start-up, or by the main window's "Config".
+  enum class Opened { AtStartUp, FromConfig };
+
   // Builds and loads the dialog: placed over the main window (loading it when
   // needed), lists at the current game folder.
-  explicit GameFolderDialog(App& app, QWidget* parent = nullptr);
+  explicit GameFolderDialog(App& app, Opened opened = Opened::AtStartUp, QWidget* parent = nullptr);
 
   // The message shown when a drive cannot be opened.
   static const char* const kDriveMessage;
@@ -54,7 +59,8 @@ class GameFolderDialog : public FramedDialog {
   void CMD_Continue_Click();
 
  public slots:
-  // Only "Continue" closes the dialog (and the end of the program).
+  // Opened from "Config", Escape and the window's close leave the dialog;
+  // at start-up only "Continue" closes it (and the end of the program).
   void reject() override;
 
  private:
@@ -64,6 +70,7 @@ class GameFolderDialog : public FramedDialog {
   // `withoutConfig`: the user chose it although it has no config.cfg.
   void Accept(const std::string& folderLine, bool withoutConfig);
 
+  Opened opened_;
   // Each drive's current folder: the folder last shown on it.
   QMap<QString, QString> driveFolders_;
 };

@@ -16,6 +16,7 @@
 #include "ColumnNamesLabel.h"
 #include "CustomEditor.h"
 #include "Fonts.h"
+#include "GameFolderDialog.h"
 #include "Geometry.h"
 #include "LoadDialog.h"
 #include "QtText.h"
@@ -304,7 +305,24 @@ void MainWindow::CMD_Trash_Click() {
   if (!SelectedScript(kind, n)) return;
   // A list that no longer matches the table removes nothing.
   if (!model_.DeleteRow(kind, n)) return;
+  trashedLine_ = LST_All->SelectedPosition();
   model_.RefreshList();
+}
+
+void MainWindow::SelectOnRefill(ListedScript script) { storedScript_ = script; }
+
+void MainWindow::FillList(const std::vector<ListRow>& rows) {
+  QList<QVariant> scripts;
+  scripts.reserve(static_cast<qsizetype>(rows.size()));
+  int select = trashedLine_ > 0 ? trashedLine_ : 1;
+  for (const ListRow& row : rows) {
+    if (storedScript_ && storedScript_->kind == row.scriptKind && storedScript_->row == row.tableRow)
+      select = static_cast<int>(scripts.size()) + 1;
+    scripts.append(QVariant::fromValue(ListedScript{row.scriptKind, row.tableRow}));
+  }
+  storedScript_.reset();
+  trashedLine_ = 0;
+  LST_All->SetRows(MainListTexts(rows), scripts, select);
 }
 
 // ---------------------------------------------------------------- settings
@@ -320,7 +338,11 @@ void MainWindow::CHK_Config_Click() {
   if (!model_.WriteSettingsFile(model_.CstrikePath, value)) model_.ShowMessage(kChoiceNotStoredMessage);
 }
 
-void MainWindow::CMD_Find_Click() { app_.ShowGameFolderDialog(); }
+void MainWindow::CMD_Find_Click() {
+  // A player who only looks may leave it as it was.
+  GameFolderDialog dialog(app_, GameFolderDialog::Opened::FromConfig);
+  app_.ShowModal(dialog);
+}
 
 // ---------------------------------------------------------------- glyphs
 

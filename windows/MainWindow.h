@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "Model.h"
 #include "WindowKit.h"
@@ -60,6 +62,15 @@ class MainWindow : public QWidget {
 
   App& app() const { return app_; }
 
+  // Fills the list with the document's rows (RefreshList) and selects a line
+  // the player chose: the script stored last (SelectOnRefill), else the line
+  // that took the place of the one trashed, else the first line (a document
+  // begun or loaded afresh). A line is never selected only because it slid
+  // to where the selection was.
+  void FillList(const std::vector<ListRow>& rows);
+  // The list's next fill selects `script`, the one an editor has just stored.
+  void SelectOnRefill(ListedScript script);
+
   // The controls, by their names.
   xp::XpCanvas* xp_canvas1 = nullptr;
   QWidget* Picture1 = nullptr;
@@ -106,6 +117,9 @@ class MainWindow : public QWidget {
 
   App& app_;
   Model& model_;
+  // What the next fill of the list selects; forgotten once it has been used.
+  std::optional<ListedScript> storedScript_;
+  int trashedLine_ = 0;
 };
 
 }  // namespace halvorn::windows

@@ -11,9 +11,7 @@
 namespace halvorn::windows {
 
 std::string SaveAsDialog::WriteFailedMessage(const std::string& name) {
-  return "Unable to save '" + name +
-         "'.\r\n\r\nThe game folder may be missing or write-protected, or the file may be read-only. Nothing "
-         "was changed.";
+  return UnableToWrite(name) + "Nothing was changed.";
 }
 
 SaveAsDialog::SaveAsDialog(App& app, QWidget* parent)

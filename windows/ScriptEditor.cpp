@@ -7,6 +7,7 @@
 #include "App.h"
 #include "Fonts.h"
 #include "KeyCaptureBox.h"
+#include "MainWindow.h"
 #include "QtText.h"
 #include "TextCase.h"
 #include "XpCanvas.h"
@@ -142,6 +143,8 @@ int ScriptEditor::RowForChosenKey() { return KeyChosen() ? TakeRow() : 0; }
 std::string ScriptEditor::ChosenKey() const { return DocumentText(TXT_BindKey->text()); }
 
 void ScriptEditor::Finish() {
+  // The stored script is the one the list then shows selected.
+  app().Main()->SelectOnRefill(ListedScript{kind_, EditRow()});
   model().RefreshList();
   accept();
 }

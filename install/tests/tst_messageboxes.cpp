@@ -16,19 +16,26 @@ using namespace halvorn::install;
 
 namespace {
 
-// Runs `look` on the next message box once it shows, then presses `button`.
-void OnNextBox(std::function<void(QMessageBox*)> look, QMessageBox::StandardButton button) {
+// Runs `act` on the next message box once it shows.
+void OnNextBox(std::function<void(QMessageBox*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, look, button] {
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     timer->stop();
     timer->deleteLater();
+    act(box);
+  });
+  timer->start();
+}
+
+// Runs `look` on the next message box once it shows, then presses `button`.
+void OnNextBox(std::function<void(QMessageBox*)> look, QMessageBox::StandardButton button) {
+  OnNextBox([look, button](QMessageBox* box) {
     look(box);
     box->button(button)->click();
   });
-  timer->start();
 }
 
 // A style that puts its icons on the buttons of dialogs, as some desktops'
@@ -72,6 +79,7 @@ class TestMessageBoxes : public QObject {
   }
   void question_data();
   void question();
+  void enterAnswersNo();
   void message();
 };
 
@@ -105,6 +113,20 @@ void TestMessageBoxes::question() {
   QCOMPARE(icon, QMessageBox::NoIcon);
   QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
   look.Check();
+}
+
+// The setup's question is whether to end it: Enter, which a player may
+// press once too often, keeps it going.
+void TestMessageBoxes::enterAnswersNo() {
+  MessageBoxUi ui;
+  bool onNo = false;
+  OnNextBox([&onNo](QMessageBox* box) {
+    QWidget* focus = QApplication::focusWidget();
+    onNo = focus == box->button(QMessageBox::No);
+    QTest::keyClick(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+  });
+  QVERIFY(!ui.AskYesNo(nullptr, "Warning!", "Abort?"));
+  QVERIFY(onNo);
 }
 
 void TestMessageBoxes::message() {

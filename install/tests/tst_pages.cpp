@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "DriveList.h"
 #include "FolderList.h"
@@ -61,6 +64,8 @@ class TestPages : public SetupTestCase {
   void termsKeepTheirStateAndTextOnce();
   void abortQuestion_data();
   void abortQuestion();
+  void enterAfterNoGoesForward_data();
+  void enterAfterNoGoesForward();
   void closeRequests_data();
   void closeRequests();
   void destinationTexts();
@@ -274,6 +279,72 @@ void TestPages::abortQuestion() {
     QCOMPARE(ended.count(), 0);
     QCOMPARE(Visible(run.setup), QStringList{page});
   }
+}
+
+// Cancel clicked, No in the setup's own question box, then Enter twice: the
+// focus has left Cancel for the way forward, so Enter walks on (or, with
+// "Next >" disabled, does nothing) and never asks again; and were it asked,
+// Enter would answer No.
+void TestPages::enterAfterNoGoesForward_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<bool>("agree");
+  QTest::addColumn<QStringList>("afterFirst");
+  QTest::addColumn<QStringList>("afterSecond");
+  QTest::addRow("welcome") << "FRM_Intro" << false << QStringList{"FRM_Terms"} << QStringList{"FRM_Terms"};
+  QTest::addRow("terms, Next disabled") << "FRM_Terms" << false << QStringList{"FRM_Terms"}
+                                        << QStringList{"FRM_Terms"};
+  QTest::addRow("terms, agreed") << "FRM_Terms" << true << QStringList{"FRM_SaveTo"} << QStringList{"FRM_Install"};
+}
+
+void TestPages::enterAfterNoGoesForward() {
+  QFETCH(QString, page);
+  QFETCH(bool, agree);
+  QFETCH(QStringList, afterFirst);
+  QFETCH(QStringList, afterSecond);
+  Media media;
+  MessageBoxUi boxes;
+  SetupRun run(media, Places(), SetupRun::Offer::TestFolder, &boxes);
+  auto stop = qScopeGuard([&run] { run.setup.End(); });  // no copy from the copy page
+  for (int i = 0; i < 20; ++i) run.setup.FRM_Logo()->TME_Timer_Timer();
+  if (page == "FRM_Terms") run.setup.FRM_Intro()->CMD_Next->click();
+  Page* shown = PageNamed(run.setup, page);
+  QVERIFY(QTest::qWaitForWindowActive(shown));
+  if (agree) QTest::mouseClick(run.setup.FRM_Terms()->OPT_Agree_0, Qt::LeftButton);
+
+  // The first question is answered by a click on No, any later one by Enter.
+  int asked = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QPointer<QMessageBox> answered;
+  connect(&answer, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == answered) return;
+    answered = box;
+    if (++asked == 1) {
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+      return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == box ? focus : box, Qt::Key_Return);
+  });
+  answer.start();
+
+  auto* cancel = shown->findChild<QPushButton*>(QStringLiteral("CMD_Cancel"));
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QCOMPARE(asked, 1);
+
+  const QStringList after[] = {afterFirst, afterSecond};
+  for (const QStringList& pages : after) {
+    // The window manager gives the focus back to the page a box closed over.
+    QWidget* active = PageNamed(run.setup, Visible(run.setup).value(0));
+    QVERIFY(active);
+    active->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(active));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : active, Qt::Key_Return);
+    QVERIFY(!run.setup.HasEnded());
+    QCOMPARE(Visible(run.setup), pages);
+  }
+  QCOMPARE(asked, 1);
 }
 
 void TestPages::closeRequests_data() {

@@ -145,28 +145,44 @@ class TestReportListView : public QObject {
     QCOMPARE(list.SelectedPosition(), 0);
   }
 
-  // After a row is trashed or edited the list is rebuilt; the selection stays
-  // at its position, or moves to the last row when the list got shorter.
-  void aRefilledListSelectsTheSamePosition_data() {
-    QTest::addColumn<int>("selected");
+  // A refill selects the row it is told: the last row when the list got
+  // shorter, the first when told nothing.
+  void aRefilledListSelectsTheRowItIsTold_data() {
+    QTest::addColumn<int>("select");
     QTest::addColumn<int>("rowsAfter");
     QTest::addColumn<int>("expected");
-    QTest::newRow("same length") << 3 << 5 << 3;
+    QTest::newRow("within the rows") << 3 << 5 << 3;
     QTest::newRow("one row fewer, middle") << 2 << 4 << 2;
-    QTest::newRow("the last row was removed") << 5 << 4 << 4;
+    QTest::newRow("past the last row") << 5 << 4 << 4;
     QTest::newRow("first row") << 1 << 4 << 1;
-    QTest::newRow("nothing selected before") << 0 << 4 << 1;
+    QTest::newRow("below the first row") << 0 << 4 << 1;
+    QTest::newRow("told nothing") << -1 << 4 << 1;
   }
-  void aRefilledListSelectsTheSamePosition() {
-    QFETCH(int, selected);
+  void aRefilledListSelectsTheRowItIsTold() {
+    QFETCH(int, select);
     QFETCH(int, rowsAfter);
     QFETCH(int, expected);
     ReportListView list;
     list.SetRows({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
-    list.SelectRow(selected);
-    list.Clear();
-    for (int i = 0; i < rowsAfter; ++i) list.AddRow(QString::number(i));
+    list.SelectRow(4);
+    QList<QStringList> rows;
+    for (int i = 0; i < rowsAfter; ++i) rows.append({QString::number(i)});
+    if (select < 0)
+      list.SetRows(rows);
+    else
+      list.SetRows(rows, {}, select);
     QCOMPARE(list.SelectedPosition(), expected);
+  }
+
+  // The rows of a cleared list may stand for other things: the row at the
+  // old selection's place is not selected again just because it is there.
+  void aClearedListForgetsItsSelection() {
+    ReportListView list;
+    list.SetRows({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
+    list.SelectRow(3);
+    list.Clear();
+    for (const char* key : {"F", "G", "H", "J"}) list.AddRow(key);
+    QCOMPARE(list.SelectedPosition(), 1);
   }
 
   void clickingARowSelectsIt() {

@@ -1,5 +1,6 @@
 // The game-folder dialog: where it opens, what "Continue" stores and uses,
 // the question for a folder without config.cfg, and the drive list.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -59,6 +60,8 @@ class TestGameFolder : public DialogTestCase {
   void driveThatFailsGoesBack();
   void driveChangeReturnsToTheFolderLeftThere();
   void onlyContinueCloses();
+  void fromConfigEscapeAndCloseLeaveIt_data();
+  void fromConfigEscapeAndCloseLeaveIt();
 };
 
 void TestGameFolder::layoutAndNames() {
@@ -383,6 +386,54 @@ void TestGameFolder::onlyContinueCloses() {
   // Ending the program closes it all the same.
   run.app.Quit();
   QVERIFY(!dialog.isVisible());
+}
+
+// Opened from the main window's "Config", the dialog can be left without a
+// choice: Escape and the window's close close it, and the settings, the game
+// folder, its bindings and "Include Binds From" are as they were, whatever
+// folder the lists showed.
+void TestGameFolder::fromConfigEscapeAndCloseLeaveIt_data() {
+  QTest::addColumn<bool>("escape");
+  QTest::newRow("Escape") << true;
+  QTest::newRow("the window's close") << false;
+}
+
+void TestGameFolder::fromConfigEscapeAndCloseLeaveIt() {
+  QFETCH(bool, escape);
+  StartupFolders f;
+  const QString game = f.GameFolder(QStringLiteral("cstrike"));
+  const QString other = f.GameFolder(QStringLiteral("other"), {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  Running run(f, game, "1");
+  MainWindow* main = run.app.Main();
+  main->show();
+  QVERIFY(QTest::qWaitForWindowExposed(main));
+  const QByteArray settings = f.SettingsFile();
+  const std::string folder = f.model.CstrikePath;
+  const auto binds = f.model.ConfigBinds;
+  QVERIFY(main->CHK_Config->isChecked());
+
+  bool left = false;
+  OnNextModal([&](QWidget* dialog) {
+    auto* folders = qobject_cast<GameFolderDialog*>(dialog);
+    QVERIFY(folders);
+    QVERIFY(folders->DIR_Folder->SetPath(other));  // looked at, never confirmed
+    if (escape) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, Qt::Key_Escape);
+    } else {
+      CloseByWindowSystem(dialog);
+    }
+    left = !dialog->isVisible();
+    if (!left) folders->done(QDialog::Rejected);  // the test goes on all the same
+  });
+  QVERIFY(Click(main, QStringLiteral("CMD_Find")));
+  QCOMPARE(PendingModalActions(), 0);
+  QVERIFY(left);
+  QCOMPARE(f.SettingsFile(), settings);
+  QCOMPARE(f.model.CstrikePath, folder);
+  QCOMPARE(f.model.ConfigBinds, binds);
+  QCOMPARE(f.model.IncludeConfigBinds, int16_t(1));
+  QVERIFY(main->CHK_Config->isChecked());
 }
 
 QTEST_MAIN(TestGameFolder)

@@ -320,6 +320,24 @@ class TestLoadDialog : public DialogTestCase {
     QCOMPARE(p.app->Main()->LST_All->ItemText(1, 1), QString("B"));
   }
 
+  // A loaded document is new to the player: its list selects its first
+  // line, not the one that happens to stand where the old selection was.
+  void aLoadedDocumentsListSelectsItsFirstLine() {
+    RunningProgram p;
+    FillExampleDocument(p.model);
+    p.model.ScriptFileName = "saved.cfg";
+    QVERIFY(p.model.WriteScriptFile());
+    p.model.RefreshList();
+    QVERIFY(p.app->Main()->LST_All->SelectRow(4));
+
+    LoadDialog dialog(*p.app);
+    QVERIFY(Click(&dialog, "CMD_Load"));
+    QVERIFY(Select(dialog.FILE_Box, "saved.cfg"));
+    QVERIFY(Click(&dialog, "CMD_Yes"));
+    QCOMPARE(p.app->Main()->LST_All->Count(), 5);
+    QCOMPARE(p.app->Main()->LST_All->SelectedPosition(), 1);
+  }
+
   void aDoubleClickOnAFileLoadsIt() {
     RunningProgram p;
     FillExampleDocument(p.model);

@@ -30,6 +30,7 @@
 #include "QtText.h"
 #include "ReportListView.h"
 #include "ScriptFixtures.h"
+#include "TestCases.h"
 #include "XpCanvas.h"
 #include "XpCmdButton.h"
 #include "XpTopButtons.h"
@@ -664,6 +665,71 @@ class TestMainWindow : public QObject {
     QCOMPARE(int(m.BuyCount), 1);
     QCOMPARE(int(m.BuyEditIndex), 0);
     QCOMPARE(m.BuyScripts(1, 2), std::string("A"));
+  }
+
+  // After the list is filled again, the selected line is one the player
+  // chose: the script just stored by Add or Edit, or after Trash the line
+  // that took the trashed one's place; never a line that only slid to where
+  // the selection was. So Trash deletes only a script the player chose.
+  void theListSelectsWhatThePlayerChose_data() {
+    QTest::addColumn<int>("picked");              // the line clicked in the list
+    QTest::addColumn<QString>("button");          // then pressed on the main window
+    QTest::addColumn<QString>("stored");          // the key the editor that opens stores
+    QTest::addColumn<QStringList>("selected");    // key and kind of the line selected then
+    QTest::addColumn<QString>("keysAfterTrash");  // the keys listed after Trash on it
+    // The list: B C (buy), E F G (radio), H (chat), J (specialty), L M (custom).
+    QTest::newRow("radio added above the picked line")
+        << 7 << "CMD_Menu_1" << "N" << QStringList{"N", "Radio Script"} << "BCEFGHJLM";
+    QTest::newRow("specialty added below the picked line")
+        << 2 << "CMD_Menu_3" << "N" << QStringList{"N", "Specialty Script"} << "BCEFGHJLM";
+    QTest::newRow("the picked line edited")
+        << 7 << "CMD_Edit" << "P" << QStringList{"P", "Specialty Script"} << "BCEFGHLM";
+    QTest::newRow("trashed, the next of its kind moves up")
+        << 3 << "CMD_Trash" << "" << QStringList{"F", "Radio Script"} << "BCGHJLM";
+    QTest::newRow("trashed, the last of its kind")
+        << 6 << "CMD_Trash" << "" << QStringList{"J", "Specialty Script"} << "BCEFGLM";
+    QTest::newRow("trashed, the last line") << 9 << "CMD_Trash" << "" << QStringList{"L", "Custom Script"}
+                                            << "BCEFGHJ";
+  }
+
+  void theListSelectsWhatThePlayerChose() {
+    QFETCH(int, picked);
+    QFETCH(QString, button);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, selected);
+    QFETCH(QString, keysAfterTrash);
+    FillEveryKind(*model_);
+    model_->RefreshList();
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    platform::ReportListView* list = main->LST_All;
+    QTreeWidget* view = list->View();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(view->topLevelItem(picked - 1)).center());
+    QCOMPARE(list->SelectedPosition(), picked);
+
+    // An editor picks the first entry of its list when none is chosen,
+    // takes the key and stores the script.
+    if (!stored.isEmpty())
+      OnNextModal([&stored](QWidget* dialog) {
+        auto* editor = qobject_cast<ScriptEditor*>(dialog);
+        QVERIFY(editor);
+        auto* entries = editor->findChild<CatalogueList*>(QStringLiteral("CMB_List"));
+        if (entries && entries->ListIndex() < 0) entries->SetListIndex(0);
+        const QChar key = stored.at(0);
+        QVERIFY(Tap(editor->TXT_BindKey, Qt::Key_A + (key.unicode() - 'A'), key.toLower()));
+        QVERIFY(Click(editor, QStringLiteral("CMD_Add")));
+      });
+    QVERIFY(Click(main, button));
+    QCOMPARE(PendingModalActions(), 0);
+    const int line = list->SelectedPosition();
+    QCOMPARE(QStringList({list->ItemText(line, 1), list->ItemText(line, 2)}), selected);
+
+    QVERIFY(Click(main, "CMD_Trash"));
+    QString keys;
+    for (int p = 1; p <= list->Count(); ++p) keys += list->ItemText(p, 1);
+    QCOMPARE(keys, keysAfterTrash);
   }
 
   void addButtonsSetTheEditPositionPastTheCount_data() {

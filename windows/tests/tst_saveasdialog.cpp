@@ -5,10 +5,12 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "App.h"
 #include "AsNobody.h"
 #include "FileList.h"
+#include "FileSizeLimit.h"
 #include "Geometry.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
@@ -25,6 +27,7 @@ using namespace halvorn;
 using namespace halvorn::windows;
 using namespace halvorn::windows::test;
 using halvorn::test::AsNobody;
+using halvorn::test::FileSizeLimit;
 using halvorn::test::NobodyFolder;
 using halvorn::test::FillExampleDocument;
 
@@ -252,6 +255,7 @@ class TestSaveAsDialog : public DialogTestCase {
     QTest::newRow("a folder under the name") << "folder";
     QTest::newRow("game folder gone") << "gone";
     QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("disk full") << "full";
   }
 
   void aFailedWriteKeepsTheNameAndTheOldFile() {
@@ -270,7 +274,8 @@ class TestSaveAsDialog : public DialogTestCase {
       asks = false;
     } else {
       p.Write(file, "old script\r\n");
-      QFile::setPermissions(p.GameFile(file), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+      if (kind == "read-only")
+        QFile::setPermissions(p.GameFile(file), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     }
     // The game folder is the user's own: only the file's mode can refuse.
     AsNobody::HandOver(QFile::encodeName(p.folders.Root()).toStdString());
@@ -286,16 +291,22 @@ class TestSaveAsDialog : public DialogTestCase {
     if (asks) AnswerNextPrompt(question, true);
     QString message;
     NoteNextMessage(message);
-    QVERIFY(Click(&dialog, "CMD_Save"));
+    {
+      // A full disk takes no byte more.
+      std::optional<FileSizeLimit> full;
+      if (kind == "full") full.emplace(0);
+      QVERIFY(Click(&dialog, "CMD_Save"));
+    }
     if (asks) QCOMPARE(question, kReplace);
-    QCOMPARE(message, "Unable to save '" + file + "'.\n\nThe game folder may be missing or write-protected, or the "
-                      "file may be read-only. Nothing was changed.");
+    // Worded as Execute words it.
+    QCOMPARE(message, "Unable to write '" + file + "' in the game folder (it may be protected, or the disk full)."
+                      "\n\nNothing was changed.");
     QCOMPARE(finished.count(), 0);
     QCOMPARE(p.model.ScriptFileName, std::string("current.cfg"));
     QCOMPARE(p.app->Main()->LBL_FileName->text(), QString("current.cfg"));
     QCOMPARE(p.GameEntries(), before);
     if (kind == "folder") QCOMPARE(p.Read(file + "/inside.txt"), QByteArray("keep\r\n"));
-    if (kind == "read-only") QCOMPARE(p.Read(file), QByteArray("old script\r\n"));
+    if (kind == "read-only" || kind == "full") QCOMPARE(p.Read(file), QByteArray("old script\r\n"));
   }
 
   void cancelChangesNothing() {

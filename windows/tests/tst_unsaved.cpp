@@ -3,6 +3,7 @@
 // document ask first, and No leaves everything, the dialog included, as it
 // was; Save, Execute, New and Load leave it unchanged, and then nothing is
 // asked; the quit question names the unsaved scripts.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,6 +160,26 @@ class TestUnsaved : public DialogTestCase {
     QCOMPARE(p.main->LBL_FileName->text(), isNew ? QString("fresh.cfg") : QString("other.cfg"));
     QCOMPARE(p.main->LST_All->Count(), isNew ? 0 : 5);
     QVERIFY(!p.model.DocumentChanged);
+  }
+
+  // Once the question is answered Yes, the New / Load dialog closes at once;
+  // the main window takes the keyboard back, as after every other dialog.
+  void theMainWindowHasTheFocusAfterTheQuestion_data() {
+    QTest::addColumn<bool>("isNew");
+    QTest::newRow("new") << true;
+    QTest::newRow("load") << false;
+  }
+  void theMainWindowHasTheFocusAfterTheQuestion() {
+    QFETCH(bool, isNew);
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(p.main));
+    AddChatScript(p.main);
+    QString question;
+    const AfterYes seen = NewOrLoad(p.main, isNew, true, &question);
+    QCOMPARE(question, kDiscardQuestion);
+    QVERIFY(!seen.open);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main));
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == p.main);
   }
 
   // A document as it was begun, loaded, saved or executed: New asks nothing.

@@ -118,7 +118,10 @@ inline QStringList Entries(const QString& folder) {
 class SetupRun {
  public:
   enum class Offer { TestFolder, SetupsOwn };
-  explicit SetupRun(const Media& media, const QString& places, Offer offer = Offer::TestFolder) : places_(places) {
+  // `boxes`: the message boxes to show instead of the fake ones.
+  explicit SetupRun(const Media& media, const QString& places, Offer offer = Offer::TestFolder,
+                    SetupUi* boxes = nullptr)
+      : setup(boxes ? *boxes : static_cast<SetupUi&>(ui), launcher), places_(places) {
     QDir().mkpath(places + "/dest");
     setup.SetupFolder = media.Folder();
     if (offer == Offer::TestFolder) setup.DefaultInstallFolder = places + "/dest/";
@@ -177,7 +180,7 @@ class SetupRun {
 
   FakeUi ui;
   FakeLauncher launcher;
-  Setup setup{ui, launcher};
+  Setup setup;
 
  private:
   QString places_;
