@@ -172,7 +172,7 @@ class TestLoadDialog : public DialogTestCase {
     QTest::newRow("plain") << "myscript" << "myscript.cfg";
     QTest::newRow("extension in capitals stays") << "MyScript.CFG" << "MyScript.CFG";
     QTest::newRow("mixed-case extension stays") << "buy.Cfg" << "buy.Cfg";
-    QTest::newRow("another extension") << "notes.txt" << "notes.txt.cfg";
+    QTest::newRow("apostrophe") << "bob's" << "bob's.cfg";
     QTest::newRow("extension without the dot") << "cfg" << "cfg.cfg";
     QTest::newRow("blanks and punctuation") << "Mes scripts (v2)" << "Mes scripts (v2).cfg";
     QTest::newRow("longer than the save box takes") << "a-very-long-script-name" << "a-very-long-script-name.cfg";

@@ -176,7 +176,7 @@ class TestSaveAsDialog : public DialogTestCase {
     QTest::addColumn<QString>("saved");
     QTest::newRow("plain") << "myscript" << "myscript.cfg";
     QTest::newRow("capitals") << "BUY.CFG" << "BUY.CFG";
-    QTest::newRow("other extension") << "notes.txt" << "notes.txt.cfg";
+    QTest::newRow("brackets and braces") << "{awp} buy(1)" << "{awp} buy(1).cfg";
     QTest::newRow("sixteen typed, twenty saved") << "abcdefghijklmnop" << "abcdefghijklmnop.cfg";
     QTest::newRow("typing stops at sixteen") << "abcdefghijklmnopqrst" << "abcdefghijklmnop.cfg";
   }
