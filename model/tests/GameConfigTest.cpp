@@ -938,7 +938,10 @@ INSTANTIATE_TEST_SUITE_P(
         BindsCase{"unbind_semicolon_by_name", "bind \";\" \"+mlook\"\nbind \"a\" \"x\"\nunbind \"SEMICOLON\"\n", {"A"}},
         BindsCase{"byte_order_mark", "\xEF\xBB\xBF" "bind \"w\" \"+forward\"\nbind \"a\" \"x\"\n", {"W", "A"}},
         BindsCase{"comment_then_a_command", "// old; bind \"k\" \"kill\"\n", {"K"}},
-        BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}}),
+        BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}},
+        // An apostrophe, a bracket, a brace, a comma or a colon is a word of
+        // its own: the key ends before it.
+        BindsCase{"words_of_their_own_end_the_key", "bind k'ill x\nbind j(ump) y\nbind m:1 z\n", {"K", "J", "M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The key box names the ";" key ";": a script on it is asked about when the
