@@ -379,7 +379,7 @@ std::string TakePlainLetters(Model& m) {
   static_assert(kWholeReadBytes == 12288, "the note names the size");
   return "The script file is larger than the game is sure to read in one piece (12,288 bytes). A larger file it "
          "reads line by line, ending a line at every letter outside plain A to Z and running the rest of the line "
-         "as a command. So chat messages and custom script names are now written in plain letters:" +
+         "as a command. So chat messages and custom script names are now written in plain letters:\r\n" +
          list;
 }
 

@@ -465,7 +465,7 @@ TEST_F(LargeFile, SaysOnlyPlainLetters) {
   EXPECT_EQ(m.PlainLettersNote,
             "The script file is larger than the game is sure to read in one piece (12,288 bytes). A larger file it "
             "reads line by line, ending a line at every letter outside plain A to Z and running the rest of the "
-            "line as a command. So chat messages and custom script names are now written in plain letters:\r\n"
+            "line as a command. So chat messages and custom script names are now written in plain letters:\r\n\r\n"
             "Chat Script on K: 'caf\xE9 quit' is now 'cafe quit'\r\n"
             "Custom Script on Q: 'Caf\xE9 quit' is now 'Cafe quit'");
 
@@ -479,7 +479,7 @@ TEST_F(LargeFile, SaysOnlyPlainLetters) {
 TEST_F(LargeFile, TheNoteCountsWhatItDoesNotName) {
   for (int r = 1; r <= 9; ++r) m.ChatScripts(r, 1) = "\xE9t\xE9";
   ASSERT_TRUE(m.WriteScriptFile());
-  EXPECT_EQ(std::count(m.PlainLettersNote.begin(), m.PlainLettersNote.end(), '\n'), 7);
+  EXPECT_EQ(std::count(m.PlainLettersNote.begin(), m.PlainLettersNote.end(), '\n'), 8);
   EXPECT_TRUE(m.PlainLettersNote.ends_with("\r\nand 4 more.")) << m.PlainLettersNote;
 }
 
