@@ -451,6 +451,8 @@ class TestLoadDialog : public DialogTestCase {
     QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9.cfg") << "The game would not find it";
     QTest::newRow("outside the code page") << QString::fromUtf8("snow\xe2\x98\x83.cfg") << "The game would not find it";
     QTest::newRow("semicolon") << "a;b.cfg" << "cannot begin with a period";
+    QTest::newRow("version number") << "cs1.6.cfg" << "the one period in its name is the one before 'cfg'";
+    QTest::newRow("colon") << "x:y.cfg" << "a colon (:) or a tilde (~)";
   }
 
   void loadOpensWhatTheListShows() {
