@@ -333,7 +333,10 @@ class Model : public ScriptDocument {
   // Writes the script file and links it into the game's start-up files.
   // A name the game could not run (ScriptNameFault) is refused with the
   // reason. Over a file that is not the DocumentFile it first asks
-  // ExecuteReplaceQuestion; "No" ends it with nothing written.
+  // ExecuteReplaceQuestion; "No" ends it with nothing written. When
+  // autoexec.cfg runs other scripts that Halvorn wrote, it then asks whether
+  // this script's link takes their place (AutoexecLinks.h); "No" saves the
+  // script and leaves the game's files as they were.
   void ExecuteScript();
   void ReadConfigBinds();
 
