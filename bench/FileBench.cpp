@@ -1,7 +1,7 @@
 // The script file's writer and reader and the scan of the game's config.cfg,
 // each beside plain code doing the same file work: writing the same bytes
-// safely (a temporary file, fsync, rename), or reading a file in one read and
-// splitting it into line strings.
+// safely (a temporary file, fsync, rename, fsync of the folder), or reading a
+// file in one read and splitting it into line strings.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,7 +26,8 @@ using test::TempDir;
 // ------------------------------------------------------------ baselines
 
 // Replaces `path` with `bytes` the safe way: a temporary file beside it,
-// written, flushed to the disk, renamed over it.
+// written, flushed to the disk, renamed over it, and the folder flushed so
+// that the new name is on the disk too.
 void PlainSafeWrite(const std::string& path, std::string_view bytes) {
   const std::string temp = path + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -37,6 +38,8 @@ void PlainSafeWrite(const std::string& path, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) std::abort();
+  const int folder = ::open(path.substr(0, path.find_last_of('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0) std::abort();
 }
 
 // A file's bytes in one read, split at CR LF into line strings.

@@ -21,14 +21,15 @@ Start StartAt(std::string_view command, std::size_t at) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The words of one command, into `words`. Every turn of the loop moves on
-// by at least one byte: past a blank, past a quoted word's closing quote (or
-// to the end), past a word's first byte at least (StartAt has just called it
-// a word's, or a word of its own), or to the end at a comment.
+// The first words of one command (see kConsoleWordsKept), into `words`.
+// Every turn of the loop moves on by at least one byte: past a blank, past a
+// quoted word's closing quote (or to the end), past a word's first byte at
+// least (StartAt has just called it a word's, or a word of its own), or to
+// the end at a comment.
 void SplitWords(std::string_view command, std::vector<std::string_view>& words) {
   words.clear();
   std::size_t at = 0;
-  while (at < command.size()) {
+  while (at < command.size() && words.size() < kConsoleWordsKept) {
     switch (StartAt(command, at)) {
       case Start::Blank:
         ++at;
@@ -81,6 +82,7 @@ template <class Take>
 bool ForEachCommandOfFile(const std::string& path, TextReader& file, std::vector<std::string_view>& words,
                           const Take& take) {
   if (!file.Open(path)) return false;
+  words.reserve(kConsoleWordsKept);
   bool first = true;
   while (auto line = file.ReadLineView()) {
     if (first && line->starts_with(kByteOrderMark)) line->remove_prefix(kByteOrderMark.size());

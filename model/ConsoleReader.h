@@ -22,8 +22,13 @@
 
 namespace halvorn {
 
+// A command hands on its first words only: no reader asks about more than
+// four, and a file may hold a command of millions of words. A command with
+// a fifth word thus still shows as one of more than four.
+inline constexpr std::size_t kConsoleWordsKept = 5;
+
 // What a command's words are handed to: views into the line, valid for the
-// call only.
+// call only; at most kConsoleWordsKept of them.
 using ConsoleCommand = std::function<void(const std::vector<std::string_view>& words)>;
 
 // Hands each command of the file at `path` to `onCommand`; false when the

@@ -31,15 +31,30 @@ std::string UnableToWrite(const std::string& file) {
 }
 constexpr const char* kGameFilesKept = "The game's files were left as they were.";
 std::string WriteFailedMessage(const std::string& file) { return UnableToWrite(file) + kGameFilesKept; }
-// Once the script is saved, a link that cannot be made leaves it saved.
-std::string LinkFailedMessage(const std::string& file, const std::string& script) {
-  return UnableToWrite(file) + "The script was saved as '" + script + "'. " + kGameFilesKept;
+// A game file that a failed link could not cut back to what it was, and
+// what our append left in it past its old end.
+struct LeftInFile {
+  std::string file;  // its name in the game folder
+  std::string bytes;
+};
+// What such a file now holds at its end: a whole line, a part of one, or
+// line ends alone.
+std::string WhatIsLeft(const std::string& bytes) {
+  const auto first = bytes.find_first_not_of("\r\n");
+  if (first == std::string::npos) return "an extra line break at its end";
+  const std::string text = bytes.substr(first, bytes.find_last_not_of("\r\n") + 1 - first);
+  return (bytes.ends_with("\r\n") ? "an extra line at its end, '" : "a part of a line at its end, '") + text + "'";
 }
-// ... and when config.cfg's new line cannot be taken back, it stays there.
-std::string LineLeftMessage(const std::string& file, const std::string& script, const std::string& changed,
-                            const std::string& line) {
-  return UnableToWrite(file) + "The script was saved as '" + script + "'. '" + changed +
-         "' could not be put back as it was: it now holds an extra line at its end, '" + line + "'.";
+// Once the script is saved, a link that cannot be made leaves it saved, and
+// the message names every game file it could not put back as it was.
+std::string LinkFailedMessage(const std::string& file, const std::string& script,
+                              const std::vector<LeftInFile>& left = {}) {
+  std::string message = UnableToWrite(file) + "The script was saved as '" + script + "'.";
+  if (left.empty()) return message + " " + kGameFilesKept;
+  for (const LeftInFile& changed : left)
+    message +=
+        " '" + changed.file + "' could not be put back as it was: it now holds " + WhatIsLeft(changed.bytes) + ".";
+  return message;
 }
 
 // Whether the file at `path` runs the file `name`: some command of it is
@@ -67,16 +82,18 @@ std::string ScriptLink(const std::string& name) {
 
 // Adds a link line at the end of a file, creating a missing file. The
 // leading line end closes a last line that had none. All or nothing: no
-// value, and the file as it was, when it fails; otherwise what takes the
-// line back.
-std::optional<AppendMark> AppendLink(const std::string& path, const std::string& line) {
+// value when it fails, the file then as it was or, when what got there
+// could not be cut back, named in `left`; otherwise what takes the line
+// back.
+std::optional<AppendMark> AppendLink(const std::string& path, const std::string& line, std::vector<LeftInFile>& left) {
   AppendedFile file;
   if (!file.Open(path)) return std::nullopt;
-  const AppendMark mark = file.Mark();
   file.Write("\r\n");
   file.WriteLine(line);
-  if (!file.Close()) return std::nullopt;
-  return mark;
+  const AppendResult result = file.Close();
+  if (result == AppendResult::Written) return file.Mark();
+  if (result == AppendResult::Left) left.push_back({path.substr(path.find_last_of('/') + 1), file.Mark().appended});
+  return std::nullopt;
 }
 
 // Whether `path` runs `name`, a missing file running nothing; no value when
@@ -96,10 +113,10 @@ std::vector<std::string> OtherScriptsLinked(const std::string& folder, const std
 
 // Links the script at the end of autoexec.cfg unless the file runs it
 // already, creating a missing file; false when that could not be done (the
-// file is then as it was).
-bool LinkAtEnd(const std::string& autoexec, const std::string& script) {
+// file is then as it was, or named in `left`, as AppendLink says).
+bool LinkAtEnd(const std::string& autoexec, const std::string& script, std::vector<LeftInFile>& left) {
   const auto linked = HasLinkOrIsMissing(autoexec, script);
-  return linked && (*linked || AppendLink(autoexec, ScriptLink(script)));
+  return linked && (*linked || AppendLink(autoexec, ScriptLink(script), left));
 }
 
 // Gives the script's link the place of the links to the scripts `others` in
@@ -269,23 +286,21 @@ void Model::ExecuteScript() {
     return;
   }
 
-  constexpr const char* kConfigLink = "exec autoexec.cfg";
+  std::vector<LeftInFile> left;  // what failed appends could not cut back
   std::optional<AppendMark> configLink;
   const auto configLinked = HasLink(config, "autoexec.cfg");
-  if (configLinked && !*configLinked) configLink = AppendLink(config, kConfigLink);
+  if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg", left);
   if (!configLinked || (!*configLinked && !configLink)) {
-    tell(LinkFailedMessage("config.cfg", ScriptFileName));
+    tell(LinkFailedMessage("config.cfg", ScriptFileName, left));
     return;
   }
 
   std::string more;
-  const bool linked = others.empty() ? LinkAtEnd(CstrikePath + "autoexec.cfg", ScriptFileName)
+  const bool linked = others.empty() ? LinkAtEnd(CstrikePath + "autoexec.cfg", ScriptFileName, left)
                                      : LinkInPlaceOf(CstrikePath, ScriptFileName, others, more);
   if (!linked) {
-    if (!configLink || AppendedFile::TakeBack(*configLink))
-      tell(LinkFailedMessage("autoexec.cfg", ScriptFileName));
-    else
-      tell(LineLeftMessage("autoexec.cfg", ScriptFileName, "config.cfg", kConfigLink));
+    if (configLink && !AppendedFile::TakeBack(*configLink)) left.push_back({"config.cfg", configLink->appended});
+    tell(LinkFailedMessage("autoexec.cfg", ScriptFileName, left));
     return;
   }
 

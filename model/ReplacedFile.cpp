@@ -31,13 +31,6 @@ bool IsTempName(std::string_view name) {
                      [](char c) { return kTempAlphabet.find(c) != std::string_view::npos; });
 }
 
-std::string FolderOf(const std::string& fsPath) {
-  const auto slash = fsPath.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return fsPath.substr(0, slash);
-}
-
 // The file that saving to `fsPath` replaces: `fsPath` itself, or, when it is
 // a symbolic link, the file at the end of its chain of links (which need not
 // exist). A link's relative target counts from the link's own folder, as
@@ -56,20 +49,48 @@ std::optional<std::string> FileBehindLinks(std::string fsPath) {
   return std::nullopt;
 }
 
-// A new temporary file in `folder`, locked: without a name where the file
-// system allows it (`name` stays empty), else a hidden ".halvorn-" file
-// whose path goes to `name`. -1 when none can be made.
-int MakeTemporary(const std::string& folder, std::string& name) {
+// A fresh temporary name in `folder` (file system path).
+std::string TempName(const std::string& folder) {
+  unsigned char random[kTempLetters] = {};
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    // Hardly ever: the name need only be unlikely to be taken.
+    const auto seed = static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&random));
+    for (std::size_t i = 0; i < kTempLetters; ++i) random[i] = static_cast<unsigned char>(seed >> (i * 5));
+  }
+  std::string name = folder + "/" + std::string(kTempPrefix);
+  for (const unsigned char r : random) name += kTempAlphabet[r % kTempAlphabet.size()];
+  return name;
+}
+
+// Has `take` take fresh temporary names in `folder` until one is free (it
+// fails with errno EEXIST while a name is taken): the name it took, or empty
+// when it fails otherwise.
+template <typename Take>
+std::string TakeFreshName(const std::string& folder, Take take) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TempName(folder);
+    if (take(name)) return name;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+// A new temporary file in `folder` with the permissions `mode` (less what
+// the system takes from every new file), locked: without a name where the
+// file system allows it (`name` stays empty), else a hidden ".halvorn-"
+// file whose path goes to `name`. -1 when none can be made.
+int MakeTemporary(const std::string& folder, mode_t mode, std::string& name) {
   int fd = -1;
   // An unnamed file is given its name through /proc, or by a process with
   // the right to link a descriptor itself.
   if (::access("/proc/self/fd", F_OK) == 0 || ::geteuid() == 0)
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (fd < 0) {
-    std::string temp = folder + "/" + std::string(kTempPrefix) + "XXXXXX";
-    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    name = TakeFreshName(folder, [&](const std::string& temp) {
+      fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+      return fd >= 0;
+    });
     if (fd < 0) return -1;
-    name = std::move(temp);
   }
   // Held until the file has its name, and while a killed writer's file is
   // left, by no one: the sign that it is a leftover. A named file stands
@@ -79,22 +100,18 @@ int MakeTemporary(const std::string& folder, std::string& name) {
   return fd;
 }
 
-// Gives the new file the old one's permissions (`old`, when there is an old
-// file) or those of any new file. Losing the old file's permissions fails the
-// write; a new file that cannot have the usual ones keeps what its file
-// system gives every file.
-bool TakeMode(int fd, const struct stat* old) {
-  mode_t wanted = 0;
-  if (old != nullptr) {
-    wanted = old->st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    wanted = 0666 & ~mask;
-  }
+// Gives the new file the old one's owner and group where this process may
+// (the superuser always, another user the group when they belong to it;
+// elsewhere the new file is theirs), then the old one's permissions, which
+// a change of owner may have cut. Losing the permissions fails the write.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
   struct stat made {};
-  const bool given = ::fstat(fd, &made) == 0 && ((made.st_mode & 07777) == wanted || ::fchmod(fd, wanted) == 0);
-  return given || old == nullptr;
+  if (::fstat(fd, &made) != 0) return false;
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      made.st_gid != old.st_gid)
+    ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  const mode_t wanted = old.st_mode & 07777;
+  return ::fstat(fd, &made) == 0 && ((made.st_mode & 07777) == wanted || ::fchmod(fd, wanted) == 0);
 }
 
 // Whether a file last written at `written` is old enough to be a leftover,
@@ -129,19 +146,6 @@ void RemoveLeftovers(const std::string& folder, const timespec& now) {
   ::closedir(dir);
 }
 
-// A fresh temporary name in `folder` (file system path).
-std::string TempName(const std::string& folder) {
-  unsigned char random[kTempLetters] = {};
-  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-    // Hardly ever: the name need only be unlikely to be taken.
-    const auto seed = static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&random));
-    for (std::size_t i = 0; i < kTempLetters; ++i) random[i] = static_cast<unsigned char>(seed >> (i * 5));
-  }
-  std::string name = folder + "/" + std::string(kTempPrefix);
-  for (const unsigned char r : random) name += kTempAlphabet[r % kTempAlphabet.size()];
-  return name;
-}
-
 // Gives the file of `fd`, which has no name yet, the name `path`; false
 // when something stands there already (errno EEXIST) or it cannot be done.
 bool LinkUnnamed(int fd, const std::string& path) {
@@ -170,10 +174,13 @@ bool ReplacedFile::Open(const std::string& path) {
   if (exists && (!S_ISREG(old.st_mode) || ::access(target->c_str(), W_OK) != 0)) return false;
   const std::string folder = FolderOf(*target);
   std::string temp;
-  const int fd = MakeTemporary(folder, temp);
+  // A new file has what the system gives any new file (what a program asks
+  // for, less the process's mask or as the folder's defaults say); one that
+  // replaces a file is private until it has the old one's owner and mode.
+  const int fd = MakeTemporary(folder, exists ? 0600 : 0666, temp);
   if (fd < 0) return false;
   struct stat made {};
-  if (!TakeMode(fd, exists ? &old : nullptr) || ::fstat(fd, &made) != 0) {
+  if ((exists && !TakeOwnerAndMode(fd, old)) || ::fstat(fd, &made) != 0) {
     if (!temp.empty()) ::unlink(temp.c_str());
     ::close(fd);
     return false;
@@ -188,26 +195,36 @@ bool ReplacedFile::Open(const std::string& path) {
 }
 
 bool ReplacedFile::CommitNamed() {
+  // The old file is swapped out, not replaced, until the folder's change is
+  // on the disk: a folder that cannot be synced gets it back. Once the new
+  // file is safe, Discard() removes the old one under the temporary name (a
+  // power cut before that is as good as a killed writer's leftover).
+  if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+    if (SyncFolder(FolderOf(target_))) return true;
+    ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+    return false;
+  }
+  // Nothing to swap with (the target is new, or went meanwhile), or a file
+  // system that cannot swap two names: moved over at once.
   if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
   temp_.clear();
-  return true;
+  return Synced();
 }
 
 bool ReplacedFile::CommitUnnamed() {
   // No name yet: the target's own when nothing stands there, else a
-  // temporary one that is then renamed over the target.
-  if (!targetExists_ && LinkUnnamed(Descriptor(), target_)) return true;
-  if (!targetExists_ && errno != EEXIST) return false;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string temp = TempName(FolderOf(target_));
-    if (!LinkUnnamed(Descriptor(), temp)) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    if (std::rename(temp.c_str(), target_.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+  // temporary one, which then takes the target's place.
+  if (!targetExists_) {
+    if (LinkUnnamed(Descriptor(), target_)) return Synced();
+    if (errno != EEXIST) return false;
   }
+  temp_ = TakeFreshName(FolderOf(target_), [this](const std::string& temp) { return LinkUnnamed(Descriptor(), temp); });
+  return !temp_.empty() && CommitNamed();
+}
+
+bool ReplacedFile::Synced() {
+  if (SyncFolder(FolderOf(target_))) return true;
+  if (!targetExists_) ::unlink(target_.c_str());
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "TextOutput.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,27 +11,45 @@ namespace {
 // Text goes to the file in pieces of about this size.
 constexpr std::size_t kWriteChunk = 64 * 1024;
 
-// Writes all of `text` to `fd`; false when any of it could not be written.
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
+// Writes `text` to `fd`: the number of bytes the file took, all of them
+// unless a write failed.
+std::size_t WriteAll(int fd, std::string_view text) {
+  std::size_t taken = 0;
+  while (taken < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + taken, text.size() - taken);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      break;
     }
-    if (n == 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
+    if (n == 0) break;
+    taken += static_cast<std::size_t>(n);
   }
-  return true;
+  return taken;
 }
 
 }  // namespace
 
+std::string FolderOf(const std::string& fsPath) {
+  const auto slash = fsPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return fsPath.substr(0, slash);
+}
+
+bool SyncFolder(const std::string& fsFolder) {
+  const int fd = ::open(fsFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
 TextOutput::~TextOutput() { Stop(); }
 
-void TextOutput::Start(int fd) {
+void TextOutput::Start(int fd, bool keepSent) {
   Stop();
   fd_ = fd;
+  keepSent_ = keepSent;
 }
 
 void TextOutput::Write(std::string_view text) {
@@ -46,7 +65,11 @@ void TextOutput::WriteLine(std::string_view text) {
 
 void TextOutput::Flush() {
   if (fd_ < 0 || pending_.empty()) return;
-  if (!failed_ && !WriteAll(fd_, pending_)) failed_ = true;
+  if (!failed_) {
+    const std::size_t taken = WriteAll(fd_, pending_);
+    if (keepSent_) sent_.append(pending_, 0, taken);
+    failed_ = taken < pending_.size();
+  }
   pending_.clear();
 }
 
@@ -61,6 +84,8 @@ void TextOutput::Stop() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_.clear();
+  sent_.clear();
+  keepSent_ = false;
   failed_ = false;
 }
 

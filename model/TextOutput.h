@@ -9,6 +9,15 @@
 
 namespace halvorn {
 
+// The folder of a file system path ("." for a bare name).
+std::string FolderOf(const std::string& fsPath);
+
+// Has the entries of the folder `fsFolder` (a name made, replaced or
+// removed) on the disk, as Finish() has a file's data; false when the system
+// reports that it could not. A folder this process may not open to read,
+// or whose file system cannot sync a folder, is left to the system.
+bool SyncFolder(const std::string& fsFolder);
+
 class TextOutput {
  public:
   TextOutput(const TextOutput&) = delete;
@@ -23,9 +32,13 @@ class TextOutput {
   TextOutput() = default;
   ~TextOutput();
 
-  // Takes the open descriptor the text goes to.
-  void Start(int fd);
+  // Takes the open descriptor the text goes to; with `keepSent`, a copy of
+  // the bytes the file has taken is kept (see Sent()).
+  void Start(int fd, bool keepSent = false);
   int Descriptor() const { return fd_; }
+  // The bytes the file has taken so far, when Start() was asked to keep
+  // them: all that was sent, or the part the file took before a failure.
+  const std::string& Sent() const { return sent_; }
   // Sends what is left and has the file's data on the disk; false when any
   // of the text could not be written.
   bool Finish();
@@ -37,6 +50,8 @@ class TextOutput {
 
   int fd_ = -1;
   std::string pending_;  // written, not yet sent to the file
+  std::string sent_;     // taken by the file, when kept
+  bool keepSent_ = false;
   bool failed_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "FileSizeLimit.h"
 #include "Model.h"
 #include "NonFiles.h"
+#include "SameBytes.h"
 #include "ScriptFixtures.h"
 #include "TempDir.h"
 
@@ -27,6 +28,7 @@ using halvorn::test::HangGuard;
 using halvorn::test::NobodyFolder;
 using halvorn::test::NonFile;
 using halvorn::test::RunInChild;
+using halvorn::test::SameBytes;
 using halvorn::test::SetRow;
 using halvorn::test::TempDir;
 using ::testing::ElementsAre;
@@ -139,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"whole_line_quoted", "\"exec autoexec.cfg\"\r\n", false},  // one word: no command
                       LinkCase{"inside_a_quoted_text", "alias go \"exec autoexec.cfg\"\r\n", false},
                       LinkCase{"a_word_more", "exec autoexec.cfg now\r\n", false},
+                      LinkCase{"many_words_more", "exec autoexec.cfg a b c d e f g h\r\n", false},
                       LinkCase{"other_file", "exec userconfig.cfg\r\n", false},
                       LinkCase{"empty_file", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -187,7 +190,7 @@ TEST_F(ExecuteTest, TheReadingEndsOnEveryLineOfQuotesSlashesAndSemicolons) {
   EXPECT_TRUE(m.ConfigBinds.empty());
   m.ExecuteScript();
   EXPECT_EQ(ui.messages, std::vector<std::string>{kDone});
-  EXPECT_EQ(game.Read("config.cfg"), config + "\r\nexec autoexec.cfg\r\n");
+  EXPECT_PRED_FORMAT2(SameBytes, game.Read("config.cfg"), config + "\r\nexec autoexec.cfg\r\n");
 }
 
 // ---- a file already under the script's name ----
@@ -531,6 +534,13 @@ struct FullDiskCase {
   std::string autoexec;  // autoexec.cfg before Execute
   std::string file;      // the file the message names
   std::size_t fits;      // bytes that fit past the larger of the two files
+  // Where the game's files may only grow (append-only files), nothing that
+  // got there can be cut back: what the message adds of the files left
+  // changed, and what they then hold.
+  bool appendOnly = false;
+  std::string left = {};
+  std::string configAfter = {};
+  std::string autoexecAfter = {};
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
@@ -539,18 +549,35 @@ class FullDisk : public ExecuteTest, public ::testing::WithParamInterface<FullDi
 
 // The disk fills up during a link's append (the game's files are larger than
 // the script, so the script still fits): the message names the file, and
-// both game files are exactly as they were, whatever part of a line fitted.
-TEST_P(FullDisk, LeavesTheGameFilesAsTheyWere) {
+// both game files are exactly as they were, whatever part of a line fitted;
+// or, when a file cannot be cut back, the message names it and what it now
+// ends with.
+TEST_P(FullDisk, LeavesTheGameFilesAsTheyWereOrSaysWhatIsLeft) {
   const FullDiskCase& c = GetParam();
   game.Write("config.cfg", c.config);
   game.Write("autoexec.cfg", c.autoexec);
-  {
-    const FileSizeLimit limit(std::max(c.config.size(), c.autoexec.size()) + c.fits);
-    m.ExecuteScript();
+  const TempDir out;
+  const int status = RunInChild(
+      [&] {
+        {
+          const FileSizeLimit limit(std::max(c.config.size(), c.autoexec.size()) + c.fits);
+          m.ExecuteScript();
+        }
+        out.Write("messages.txt", ui.messages.size() == 1 ? ui.messages.front() : "");
+        return 0;
+      },
+      c.appendOnly ? halvorn::test::RefuseTruncate() : std::vector<halvorn::test::RefusedCall>{});
+  EXPECT_EQ(status, 0);
+  if (c.appendOnly) {
+    EXPECT_EQ(out.Read("messages.txt"), "Unable to write '" + c.file +
+                                            "' in the game folder (it may be protected, or the disk full).\r\n\r\n"
+                                            "The script was saved as 'Untitled.cfg'." +
+                                            c.left);
+  } else {
+    EXPECT_EQ(out.Read("messages.txt"), LinkFailed(c.file));
   }
-  EXPECT_EQ(ui.messages, std::vector<std::string>{LinkFailed(c.file)});
-  EXPECT_EQ(game.Read("config.cfg"), c.config);
-  EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+  EXPECT_PRED_FORMAT2(SameBytes, game.Read("config.cfg"), c.appendOnly ? c.configAfter : c.config);
+  EXPECT_PRED_FORMAT2(SameBytes, game.Read("autoexec.cfg"), c.appendOnly ? c.autoexecAfter : c.autoexec);
   EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
   EXPECT_EQ(game.Entries(), (std::vector<std::string>{"Untitled.cfg", "autoexec.cfg", "config.cfg"}));
 }
@@ -563,7 +590,23 @@ INSTANTIATE_TEST_SUITE_P(
         FullDiskCase{"autoexec_nothing_fits", "exec autoexec.cfg\r\n", Padding(), "autoexec.cfg", 0},
         FullDiskCase{"autoexec_a_piece_fits", "exec autoexec.cfg\r\n", Padding(), "autoexec.cfg", 9},
         // config.cfg's link fits, autoexec.cfg's does not: config.cfg's goes again.
-        FullDiskCase{"config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9}),
+        FullDiskCase{"config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9},
+        FullDiskCase{"append_only_config_a_piece_fits", Padding(), "echo hi\r\n", "config.cfg", 9, true,
+                     " 'config.cfg' could not be put back as it was: it now holds a part of a line at its end, "
+                     "'exec au'.",
+                     Padding() + "\r\nexec au", "echo hi\r\n"},
+        FullDiskCase{"append_only_autoexec_a_piece_fits", "exec autoexec.cfg\r\n", Padding(), "autoexec.cfg", 9,
+                     true,
+                     " 'autoexec.cfg' could not be put back as it was: it now holds a part of a line at its end, "
+                     "'exec Un'.",
+                     "exec autoexec.cfg\r\n", Padding() + "\r\nexec Un"},
+        // config.cfg's line was written whole, and cannot go again either.
+        FullDiskCase{"append_only_config_linked_then_autoexec_full", "unbindall\r\n", Padding(), "autoexec.cfg", 9,
+                     true,
+                     " 'autoexec.cfg' could not be put back as it was: it now holds a part of a line at its end, "
+                     "'exec Un'. 'config.cfg' could not be put back as it was: it now holds an extra line at its "
+                     "end, 'exec autoexec.cfg'.",
+                     "unbindall\r\n\r\nexec autoexec.cfg\r\n", Padding() + "\r\nexec Un"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once the script is written, a link that cannot be made leaves it written:
@@ -938,6 +981,10 @@ INSTANTIATE_TEST_SUITE_P(
         BindsCase{"unbind_semicolon_by_name", "bind \";\" \"+mlook\"\nbind \"a\" \"x\"\nunbind \"SEMICOLON\"\n", {"A"}},
         BindsCase{"byte_order_mark", "\xEF\xBB\xBF" "bind \"w\" \"+forward\"\nbind \"a\" \"x\"\n", {"W", "A"}},
         BindsCase{"comment_then_a_command", "// old; bind \"k\" \"kill\"\n", {"K"}},
+        // The key runs its remaining words: an empty one and then a command
+        // is no empty command.
+        BindsCase{"empty_word_then_a_command", "bind \"k\" \"\" \"+jump\"\n", {"K"}},
+        BindsCase{"many_words", "bind a \"\" \"\" \"\" \"\" \"\" x\nbind b x\nunbind b c d e f g h\n", {"A", "B"}},
         BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}},
         // An apostrophe, a bracket, a brace, a comma or a colon is a word of
         // its own: the key ends before it.

@@ -17,13 +17,16 @@
 
 #include "AsNobody.h"
 #include "ChildProcess.h"
+#include "RefusedSync.h"
 #include "ReplacedFile.h"
 #include "TempDir.h"
 
 using halvorn::ReplacedFile;
 using halvorn::test::AsNobody;
 using halvorn::test::NobodyFolder;
+using halvorn::test::RefuseSync;
 using halvorn::test::RunInChild;
+using halvorn::test::Synced;
 using halvorn::test::TempDir;
 
 // ---- a moment inside the sweep ----
@@ -40,6 +43,20 @@ std::function<void(int fd)> beforeTryLock;
 extern "C" int flock(int fd, int operation) noexcept {
   if (beforeTryLock && (operation & LOCK_NB) != 0) std::exchange(beforeTryLock, nullptr)(fd);
   return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
+// ---- the process's file mode mask ----
+// The mask is the whole process's: any moment a save sets it to something
+// else, a file another thread makes gets other permissions. This test
+// program's umask() notes every call that changes it.
+namespace {
+bool maskChanged = false;
+}  // namespace
+
+extern "C" mode_t umask(mode_t mask) noexcept {
+  const auto before = static_cast<mode_t>(::syscall(SYS_umask, mask));
+  if (before != mask) maskChanged = true;
+  return before;
 }
 
 namespace {
@@ -165,24 +182,34 @@ void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplacedMode : public ::testing::TestWithParam<ModeCase> {};
 
+// The kinds of temporary file a save may write: without a name, or with one
+// where the file system cannot make a file without.
+std::vector<halvorn::test::RefusedCall> TemporaryKind(bool named) {
+  return named ? halvorn::test::RefuseTmpfileOpen() : std::vector<halvorn::test::RefusedCall>{};
+}
+
 // A rewritten file keeps the old one's permissions; a new one gets those
-// of any new file.
+// of any new file. Both kinds of temporary file.
 TEST_P(ReplacedMode, IsCarriedOver) {
-  TempDir dir;
-  const std::string path = dir.Path() + "script.cfg";
-  if (GetParam().oldMode >= 0) {
-    dir.Write("script.cfg", "old\r\n");
-    ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(GetParam().oldMode)), 0);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named" : "unnamed");
+    TempDir dir;
+    const std::string path = dir.Path() + "script.cfg";
+    if (GetParam().oldMode >= 0) {
+      dir.Write("script.cfg", "old\r\n");
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(GetParam().oldMode)), 0);
+    }
+    const int status = RunInChild(
+        [&] {
+          ::umask(GetParam().umask);
+          return Save(path, "new\r\n") ? 0 : 1;
+        },
+        TemporaryKind(named));
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ModeOf(path), static_cast<mode_t>(GetParam().expected));
+    EXPECT_EQ(dir.Read("script.cfg"), "new\r\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
   }
-  const mode_t mask = ::umask(GetParam().umask);
-  ReplacedFile f;
-  const bool opened = f.Open(path);
-  f.WriteLine("new");
-  const bool committed = f.Commit();
-  ::umask(mask);
-  ASSERT_TRUE(opened && committed);
-  EXPECT_EQ(ModeOf(path), static_cast<mode_t>(GetParam().expected));
-  EXPECT_EQ(dir.Read("script.cfg"), "new\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(ReplacedFile, ReplacedMode,
@@ -193,18 +220,166 @@ INSTANTIATE_TEST_SUITE_P(ReplacedFile, ReplacedMode,
                                            ModeCase{"new_umask_077", -1, 077, 0600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class UncarriedMode : public ::testing::TestWithParam<bool> {};
+
 // When the old file's permissions cannot be given to the new one, the old
-// file stays, whole and with its permissions, and nothing is left beside it.
-TEST(ReplacedFile, PermissionsThatCannotBeCarriedOverFailTheWrite) {
+// file stays, whole and with its permissions, and nothing is left beside it:
+// the temporary file goes, named or not.
+TEST_P(UncarriedMode, FailsTheWrite) {
   TempDir dir;
   const std::string path = dir.Write("script.cfg", "old\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const int written = RunInChild([&] { return Save(path, "new\r\n") ? 0 : 1; }, halvorn::test::RefuseModeChange());
+  std::vector<halvorn::test::RefusedCall> refused = halvorn::test::RefuseModeChange();
+  for (const auto& call : TemporaryKind(GetParam())) refused.push_back(call);
+  const int written = RunInChild([&] { return Save(path, "new\r\n") ? 0 : 1; }, refused);
   EXPECT_EQ(written, 1);
   EXPECT_EQ(dir.Read("script.cfg"), "old\r\n");
   EXPECT_EQ(ModeOf(path), 0640u);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplacedFile, UncarriedMode, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "named" : "unnamed"; });
+
+// A save sets no other mask, not even for a moment: a new file gets its
+// permissions from the mask as it stands.
+TEST(ReplacedFile, TheMaskIsNeverChanged) {
+  TempDir dir;
+  const std::string old = dir.Write("old.cfg", "old\r\n");
+  const mode_t mask = ::umask(027);
+  maskChanged = false;
+  const bool saved = Save(dir.Path() + "new.cfg", "new\r\n") && Save(old, "new\r\n");
+  const bool changed = maskChanged;
+  ::umask(mask);
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(ModeOf(dir.Path() + "new.cfg"), 0640u);
+}
+
+// ---- owner and group ----
+
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+  bool operator==(const Owner&) const = default;
+};
+
+void PrintTo(const Owner& o, std::ostream* os) { *os << o.uid << ":" << o.gid; }
+
+Owner OwnerOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? Owner{st.st_uid, st.st_gid} : Owner{~uid_t{0}, ~gid_t{0}};
+}
+
+// A script in a player's own folder: the user nobody's, as an AsNobody
+// becomes, made by the superuser.
+class PlayersScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) {
+      GTEST_SKIP() << "only the superuser makes files of another user";
+    }
+  }
+  // The script with the permissions `mode`, in the player's group or, with
+  // `rootsGroup`, in the group root.
+  std::string Make(mode_t mode, bool rootsGroup) {
+    const std::string path = dir.Write("script.cfg", "old\r\n");
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    AsNobody::HandOver(dir.Path());
+    player = OwnerOf(path);
+    if (rootsGroup) {
+      EXPECT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
+    }
+    return path;
+  }
+  const NobodyFolder reachable;
+  const TempDir dir{"", reachable.Path()};
+  Owner player{};  // the user nobody and their group
+};
+
+class KeptOwner : public PlayersScript, public ::testing::WithParamInterface<bool> {};
+
+// The superuser saving a player's script (through sudo, say) leaves it the
+// player's, with its group and permissions, so the player can save it
+// again; a group other than the player's own is kept too.
+TEST_P(KeptOwner, WhenTheSuperuserSaves) {
+  const std::string path = Make(0640, GetParam());
+  const Owner before = OwnerOf(path);
+
+  ASSERT_TRUE(Save(path, "root's\r\n"));
+  EXPECT_EQ(OwnerOf(path), before);
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(dir.Read("script.cfg"), "root's\r\n");
+  {
+    AsNobody nobody;
+    EXPECT_TRUE(Save(path, "the player's\r\n"));
+  }
+  EXPECT_EQ(dir.Read("script.cfg"), "the player's\r\n");
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacedFile, KeptOwner, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "group_root" : "players_group"; });
+
+// A user may not give a file a group they are not in: the save goes
+// through, and the file is theirs with their own group, its permissions
+// carried over.
+TEST_F(PlayersScript, AGroupTheSaverIsNotInBecomesTheirs) {
+  const std::string path = Make(0664, true);
+  {
+    AsNobody nobody;
+    EXPECT_TRUE(Save(path, "new\r\n"));
+  }
+  EXPECT_EQ(OwnerOf(path), player);
+  EXPECT_EQ(ModeOf(path), 0664u);
+  EXPECT_EQ(dir.Read("script.cfg"), "new\r\n");
+}
+
+// ---- the disk ----
+
+struct SyncCase {
+  const char* name;
+  Synced refused;
+  bool oldFile;  // a file is there before
+  bool named;    // temporary files have names
+};
+
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedSync : public ::testing::TestWithParam<SyncCase> {};
+
+// The disk does not take the new file's data, or its name in the folder:
+// the write fails, and the old file is there, whole, or no file at all.
+TEST_P(RefusedSync, FailsTheWriteAndLeavesTheFolderAsItWas) {
+  const SyncCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Path() + "script.cfg";
+  if (c.oldFile) dir.Write("script.cfg", "old\r\n");
+  const int status = RunInChild(
+      [&] {
+        const RefuseSync refuse(c.refused);
+        return Save(path, "new\r\n") ? 0 : 1;
+      },
+      TemporaryKind(c.named));
+  EXPECT_EQ(status, 1);
+  if (c.oldFile) {
+    EXPECT_EQ(dir.Read("script.cfg"), "old\r\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"script.cfg"});
+  } else {
+    EXPECT_TRUE(dir.Entries().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReplacedFile, RefusedSync,
+                         ::testing::Values(SyncCase{"file_over_old", Synced::Files, true, false},
+                                           SyncCase{"file_new", Synced::Files, false, false},
+                                           SyncCase{"folder_over_old", Synced::Folders, true, false},
+                                           SyncCase{"folder_new", Synced::Folders, false, false},
+                                           SyncCase{"named_file_over_old", Synced::Files, true, true},
+                                           SyncCase{"named_folder_over_old", Synced::Folders, true, true},
+                                           SyncCase{"named_folder_new", Synced::Folders, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a symbolic link as the target ----
 
