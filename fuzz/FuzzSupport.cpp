@@ -74,8 +74,9 @@ void PlainCommands(std::string_view line, OnCommand&& onCommand) {
 }
 
 // The words of a command, one character at a time: a quoted word loses its
-// quotes and runs to the next quote or the end; other words end at a blank
-// (any byte up to 32) or a quote; "//" outside quotes ends the words.
+// quotes and runs to the next quote or the end; "{", "}", "(", ")", "'", ","
+// and ":" are words of their own; other words end at a blank (any byte up to
+// 32), a quote or one of those; "//" outside quotes ends the words.
 void PlainWords(std::string_view command, std::vector<std::string_view>& words) {
   words.clear();
   constexpr std::size_t kNone = std::string_view::npos;
@@ -101,6 +102,9 @@ void PlainWords(std::string_view command, std::vector<std::string_view>& words) 
       wordStart = i + 1;
     } else if (static_cast<unsigned char>(c) <= ' ') {
       endWord(i);
+    } else if (std::string_view("{}()',:").find(c) != std::string_view::npos) {
+      endWord(i);
+      words.push_back(command.substr(i, 1));
     } else if (wordStart == kNone) {
       wordStart = i;
     }

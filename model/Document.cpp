@@ -107,7 +107,43 @@ std::string CatalogueShortForm(const std::string& text) { return text.size() > 3
 char SayableChar(char c) {
   if (c == ';') return '.';
   if (c == '"') return '\'';
+  if (static_cast<unsigned char>(c) < ' ') return ' ';
   return c;
+}
+
+namespace {
+
+// The plain forms of the bytes 0x80 to 0xFF of Windows-1252, in order; "?"
+// for the five bytes the code page leaves unused. None holds a comma, a
+// semicolon, a double quote or a control character.
+constexpr std::array<const char*, 128> kPlainForms = {
+    "EUR", "?",  "'",   "f",   "'",   "...", "+",   "+",   "^",   "%",   "S",  "<",   "OE",  "?",  "Z",   "?",
+    "?",   "'",  "'",   "'",   "'",   "*",   "-",   "-",   "~",   "TM",  "s",  ">",   "oe",  "?",  "z",   "Y",
+    " ",   "!",  "c",   "GBP", "?",   "JPY", "|",   "S",   "'",   "(c)", "a",  "<<",  "-",   "-",  "(R)", "-",
+    "o",   "+-", "2",   "3",   "'",   "u",   "P",   ".",   "'",   "1",   "o",  ">>",  "1/4", "1/2", "3/4", "?",
+    "A",   "A",  "A",   "A",   "A",   "A",   "AE",  "C",   "E",   "E",   "E",  "E",   "I",   "I",  "I",   "I",
+    "D",   "N",  "O",   "O",   "O",   "O",   "O",   "x",   "O",   "U",   "U",  "U",   "U",   "Y",  "TH",  "ss",
+    "a",   "a",  "a",   "a",   "a",   "a",   "ae",  "c",   "e",   "e",   "e",  "e",   "i",   "i",  "i",   "i",
+    "d",   "n",  "o",   "o",   "o",   "o",   "o",   "/",   "o",   "u",   "u",  "u",   "u",   "y",  "th",  "y",
+};
+
+}  // namespace
+
+std::string PlainLetters(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80)
+      plain += ch;
+    else
+      plain += kPlainForms[c - 0x80];
+  }
+  return plain;
+}
+
+bool HasBytesPastAscii(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::string SayableText(std::string text) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "AppendedFile.h"
+#include "AutoexecLinks.h"
 #include "ConsoleReader.h"
 #include "Files.h"
 #include "Model.h"
+#include "ReplacedFile.h"
 #include "TextCase.h"
 
 namespace halvorn {
@@ -17,8 +19,10 @@ namespace {
 constexpr const char* kExecuteFailed =
     "Unable to execute the script. Your program path does not seem to be pointed at your CSTRIKE folder. Use the "
     "'CONFIG' button on the main screen to locate the proper directory.";
-constexpr const char* kExecuteDone =
-    "A link to your new script has been added to 'cstrike\\autoexec.cfg'.\r\n\r\nHappy Fraging!";
+// Done: the link is there, and `more` says what else was done.
+std::string ExecuteDone(const std::string& more = {}) {
+  return "A link to your new script has been added to 'cstrike\\autoexec.cfg'." + more + "\r\n\r\nHappy Fraging!";
+}
 
 // In the game folder a failed write is no sign of a wrong folder: the
 // message names the file instead (UnableToWrite), and says what was written
@@ -52,26 +56,26 @@ std::string LinkFailedMessage(const std::string& file, const std::string& script
 }
 
 // Whether the file at `path` runs the file `name`: some command of it is
-// exec and the name as one word, in double quotes or not, letter case aside.
-// The console splits a command at blanks, so a name with a blank is one word
-// only in double quotes: its plain line runs something else and does not
-// count. No value when the file cannot be read.
+// exec and the name as one word, in double quotes or not, letter case aside
+// (RunsScript). The console splits a command at blanks and at the
+// characters it reads as words of their own, so a name with one of those is
+// one word only in double quotes: its plain line runs something else and
+// does not count. No value when the file cannot be read.
 std::optional<bool> HasLink(const std::string& path, const std::string& name) {
   const std::string wanted = Lower1252(name);
   bool linked = false;
   const bool read = ForEachConsoleCommand(path, [&](const std::vector<std::string_view>& words) {
-    if (words.size() == 2 && IsConsoleWord(words[0], "exec") && words[1].size() == wanted.size() &&
-        Lower1252(std::string(words[1])) == wanted)
-      linked = true;
+    if (RunsScript(words, wanted)) linked = true;
   });
   if (!read) return std::nullopt;
   return linked;
 }
 
-// The line that runs a script: a name with a blank in double quotes, every
-// other name plain.
+// The line that runs a script: a name that is one word only in double quotes
+// (a blank, a bracket, a brace or an apostrophe in it) in them, every other
+// name plain.
 std::string ScriptLink(const std::string& name) {
-  return name.find(' ') == std::string::npos ? "exec " + name : "exec \"" + name + "\"";
+  return NeedsQuotes(name) ? "exec \"" + name + "\"" : "exec " + name;
 }
 
 // Adds a link line at the end of a file, creating a missing file. The
@@ -95,6 +99,41 @@ std::optional<AppendMark> AppendLink(const std::string& path, const std::string&
 std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::string& name) {
   if (!PathExists(path)) return false;
   return HasLink(path, name);
+}
+
+// The other scripts of ours that autoexec.cfg in `folder` runs, for the
+// script `script` (AutoexecLinks.h). None when autoexec.cfg cannot be read:
+// Execute then fails at its link.
+std::vector<std::string> OtherScriptsLinked(const std::string& folder, const std::string& script) {
+  const auto links = ReadAutoexecLinks(folder, script);
+  return links ? links->OtherNames() : std::vector<std::string>{};
+}
+
+// Links the script at the end of autoexec.cfg unless the file runs it
+// already, creating a missing file; false when that could not be done (the
+// file is then as it was, or named in `left`, as AppendLink says).
+bool LinkAtEnd(const std::string& autoexec, const std::string& script, std::vector<LeftInFile>& left) {
+  const auto linked = HasLinkOrIsMissing(autoexec, script);
+  return linked && (*linked || AppendLink(autoexec, ScriptLink(script), left));
+}
+
+// Gives the script's link the place of the links to the scripts `others` in
+// autoexec.cfg in `folder`, replacing the file whole or not at all; false
+// when it could not be written. The file is read afresh, so what changed in
+// it since the question stays. `more` receives what the message adds.
+bool LinkInPlaceOf(const std::string& folder, const std::string& script, const std::vector<std::string>& others,
+                   std::string& more) {
+  const auto links = ReadAutoexecLinks(folder, script);
+  if (!links) return false;
+  const std::string text = TextWithLinkInPlace(*links, others, ScriptLink(script));
+  if (text != links->text) {
+    ReplacedFile file;
+    if (!file.Open(folder + "autoexec.cfg")) return false;
+    file.Write(text);
+    if (!file.Commit()) return false;
+  }
+  more = TookPlaceNote(*links, others);
+  return true;
 }
 
 // The keys bound so far, in the order they were first bound. A key bound
@@ -185,7 +224,9 @@ std::string ExecuteNameMessage(NameFault fault, const std::string& name) {
     case NameFault::None:
     case NameFault::BareExtension:
     case NameFault::NotPlain:
-    case NameFault::NotAscii: break;
+    case NameFault::NotAscii:
+    case NameFault::Periods:
+    case NameFault::PathSign: break;
   }
   return "Unable to execute '" + name + "'.\r\n\r\n" + NameFaultReason(fault) + kSaveFirst;
 }
@@ -219,12 +260,27 @@ void Model::ExecuteScript() {
   // fails.
   const std::string config = CstrikePath + "config.cfg";
   const bool gameFolder = CanReadFile(config);
+  // Other scripts of ours that autoexec.cfg runs are asked about before
+  // anything is written. No saves the script and leaves the game's files as
+  // they were.
+  const std::vector<std::string> others = gameFolder ? OtherScriptsLinked(CstrikePath, ScriptFileName)
+                                                     : std::vector<std::string>{};
+  const bool link = others.empty() || Prompt(TakePlaceQuestion(ScriptFileName, others)) == "1";
   if (!WriteScriptFile()) {
     ShowMessage(gameFolder ? WriteFailedMessage(ScriptFileName) : kExecuteFailed);
     return;
   }
+  // Once the script is written, every message tells what the writing did to
+  // the document.
+  const auto tell = [this](const std::string& text) {
+    ShowMessage(PlainLettersNote.empty() ? text : text + "\r\n\r\n" + PlainLettersNote);
+  };
   if (!gameFolder) {
-    ShowMessage(kExecuteFailed);
+    tell(kExecuteFailed);
+    return;
+  }
+  if (!link) {
+    tell(NotLinkedMessage(ScriptFileName, others));
     return;
   }
 
@@ -233,19 +289,20 @@ void Model::ExecuteScript() {
   const auto configLinked = HasLink(config, "autoexec.cfg");
   if (configLinked && !*configLinked) configLink = AppendLink(config, "exec autoexec.cfg", left);
   if (!configLinked || (!*configLinked && !configLink)) {
-    ShowMessage(LinkFailedMessage("config.cfg", ScriptFileName, left));
+    tell(LinkFailedMessage("config.cfg", ScriptFileName, left));
     return;
   }
 
-  const std::string autoexec = CstrikePath + "autoexec.cfg";
-  const auto scriptLinked = HasLinkOrIsMissing(autoexec, ScriptFileName);
-  if (!scriptLinked || (!*scriptLinked && !AppendLink(autoexec, ScriptLink(ScriptFileName), left))) {
+  std::string more;
+  const bool linked = others.empty() ? LinkAtEnd(CstrikePath + "autoexec.cfg", ScriptFileName, left)
+                                     : LinkInPlaceOf(CstrikePath, ScriptFileName, others, more);
+  if (!linked) {
     if (configLink && !AppendedFile::TakeBack(*configLink)) left.push_back({"config.cfg", configLink->appended});
-    ShowMessage(LinkFailedMessage("autoexec.cfg", ScriptFileName, left));
+    tell(LinkFailedMessage("autoexec.cfg", ScriptFileName, left));
     return;
   }
 
-  ShowMessage(kExecuteDone);
+  tell(ExecuteDone(more));
 }
 
 void Model::ReadConfigBinds() {

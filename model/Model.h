@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvorn {
@@ -130,10 +131,28 @@ int ExtraClips(const std::string& cell);
 // file holds it. The game's console splits every line at a ";" outside
 // double quotes and runs what follows as a command of its own, before it
 // looks for a "//" comment; and a double quote ends an alias body early. So
-// ";" becomes "." and a double quote "'". Every other byte stays.
+// ";" becomes "." and a double quote "'". A control character (a tab, say)
+// becomes a blank: where the game reads a file line by line (see
+// kWholeReadBytes) it ends a line there. Every other byte stays.
 char SayableChar(char c);
 // `text` with every character made a SayableChar.
 std::string SayableText(std::string text);
+
+// The largest script file the game is taken to read whole. The console reads
+// a file whole when it fits its command buffer, 16,384 bytes less what still
+// waits there (the rest of autoexec.cfg and of the files that ran it, for
+// which 4,096 bytes are left); a larger file it reads line by line, and then
+// it ends a line at every byte past ASCII and runs the rest of the line as a
+// command. In a larger file chat messages and custom scripts' names are
+// written in PlainLetters.
+constexpr std::size_t kWholeReadBytes = 16384 - 4096;
+// `text` (Windows-1252) with every byte past ASCII written in its plain form:
+// a letter without its accent ("\xE9" as "e", "\xDF" as "ss"), a sign in
+// plain characters ("\x80" as "EUR"). The plain forms hold no comma,
+// semicolon, double quote or control character.
+std::string PlainLetters(std::string_view text);
+// True when a byte of `text` lies past ASCII (0x80 or above).
+bool HasBytesPastAscii(std::string_view text);
 
 // The buy aliases written at the head of every buy section, in the file's
 // order: the two extra-clip aliases, "mcl" (closes the menus), then one
@@ -144,6 +163,13 @@ struct BuyAlias {
   const char* body;
 };
 extern const std::array<BuyAlias, 27> kFixedBuyAliases;
+
+// How the three head lines begin that the script writer puts first in every
+// script file: the program and its version, the credit, the home page.
+extern const std::array<std::string_view, 3> kScriptHead;
+// True when the file at `path` begins with those three lines: a script that
+// Halvorn wrote. False when it cannot be read.
+bool IsHalvornScriptFile(const std::string& path);
 
 // The question Save As asks before a script replaces a file that stands
 // under its name.
@@ -161,9 +187,18 @@ enum class NameFault {
   BareExtension,  // nothing but ".cfg"
   NotAscii,       // a byte outside ASCII (IsAsciiName)
   NotPlain,       // no plain file name (IsPlainFileName)
+  // What the game's exec refuses, in double quotes or not (ExecNameFault):
+  Periods,        // a period other than the one before the extension ("cs1.6.cfg")
+  PathSign,       // ":" or "~", which make no path the game opens
 };
 // The first of the faults above, in that order, that `name` has.
 NameFault ScriptNameFault(const std::string& name);
+// The faults of a name that the game's exec never runs, quoted or not: a
+// path it refuses (":" or "~" PathSign, "\" or a leading "/" NotPlain), or a
+// name whose extension, taken after its first period, is not "cfg" or "rc"
+// (Periods). None for a name that exec runs; it may still need double quotes
+// in the exec line (see ConsoleReader.h).
+NameFault ExecNameFault(std::string_view name);
 // Why a name with `fault` cannot be used, as a paragraph that the messages
 // of the dialogs and of Execute share; empty for None, Empty and GameFile,
 // whose messages say it themselves.
@@ -242,8 +277,15 @@ class Model : public ScriptDocument {
   // written (the old one then stays as it was). A written document has no
   // unsaved changes, and the written file becomes the DocumentFile.
   bool WriteScriptFile();
-  // The file text WriteScriptFile writes, CR LF line ends.
+  // The file text WriteScriptFile writes, CR LF line ends. A text longer
+  // than kWholeReadBytes has its chat messages and custom scripts' names in
+  // PlainLetters.
   std::string ScriptFileText();
+  // Set by every WriteScriptFile: when the file was written with plain
+  // letters, the document's chat messages and custom names take them too, so
+  // that the list, the editors and the file show one text, and this tells
+  // the user which scripts changed and why; empty otherwise.
+  std::string PlainLettersNote;
   // Reads CstrikePath + ScriptFileName into the document. On success it
   // becomes the DocumentFile, and the main list is rebuilt and the load
   // dialog closed; on failure shows the message and changes nothing. Returns
@@ -295,7 +337,10 @@ class Model : public ScriptDocument {
   // Writes the script file and links it into the game's start-up files.
   // A name the game could not run (ScriptNameFault) is refused with the
   // reason. Over a file that is not the DocumentFile it first asks
-  // ExecuteReplaceQuestion; "No" ends it with nothing written.
+  // ExecuteReplaceQuestion; "No" ends it with nothing written. When
+  // autoexec.cfg runs other scripts that Halvorn wrote, it then asks whether
+  // this script's link takes their place (AutoexecLinks.h); "No" saves the
+  // script and leaves the game's files as they were.
   void ExecuteScript();
   void ReadConfigBinds();
 

@@ -22,18 +22,14 @@ bool Model::IsPlainFileName(const std::string& name) {
   if (name.empty() || name.front() == '.') return false;
   for (const char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
-    // A comma would split the name where the game's files are read back field
-    // by field, so the link in autoexec.cfg would never be found again.
+    // The console reads a comma as a word of its own, and every file of
+    // this program is read back field by field, a comma ending a field.
     if (ch == '/' || ch == '\\' || ch == ';' || ch == '"' || ch == ',' || IsControlByte(c)) return false;
   }
   return true;
 }
 
-bool Model::IsAsciiName(const std::string& name) {
-  for (const char ch : name)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  return true;
-}
+bool Model::IsAsciiName(const std::string& name) { return !HasBytesPastAscii(name); }
 
 NameFault ScriptNameFault(const std::string& name) {
   if (name.empty()) return NameFault::Empty;
@@ -45,6 +41,19 @@ NameFault ScriptNameFault(const std::string& name) {
   // lacks (kept in the path form, whose escape byte is no plain name's).
   if (!Model::IsAsciiName(name)) return NameFault::NotAscii;
   if (!Model::IsPlainFileName(name)) return NameFault::NotPlain;
+  return ExecNameFault(name);
+}
+
+NameFault ExecNameFault(std::string_view name) {
+  // Paths the game will not open, in double quotes or not; ".." has two
+  // periods as well.
+  if (name.find_first_of(":~") != std::string_view::npos) return NameFault::PathSign;
+  if (name.find('\\') != std::string_view::npos || name.starts_with('/')) return NameFault::NotPlain;
+  // The extension is what follows the first period: "cs1.6.cfg" has "6.cfg".
+  const std::size_t period = name.find('.');
+  if (period == std::string_view::npos) return NameFault::Periods;
+  const std::string extension = AsciiLower(std::string(name.substr(period + 1)));
+  if (extension != "cfg" && extension != "rc") return NameFault::Periods;
   return NameFault::None;
 }
 
@@ -57,6 +66,12 @@ std::string NameFaultReason(NameFault fault) {
     case NameFault::NotAscii:
       return "The game would not find it: it looks for a script by a name in plain letters (A to Z), digits and "
              "punctuation only, without accents or letters of other alphabets.";
+    case NameFault::Periods:
+      return "The game would never run it: it runs a script only when the one period in its name is the one "
+             "before 'cfg' ('cs16.cfg' or 'cs1-6.cfg' runs, 'cs1.6.cfg' does not).";
+    case NameFault::PathSign:
+      return "The game would never run it: it refuses a script whose name holds a colon (:) or a tilde (~). "
+             "Letters, digits, blanks, dashes and brackets are fine.";
     case NameFault::None:
     case NameFault::Empty:
     case NameFault::GameFile: break;

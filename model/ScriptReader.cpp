@@ -36,7 +36,6 @@ constexpr const char* kLoadFailed =
     "Cannot load specified file. Either no file is currently selected, else it was not created using the "
     "current version of this program.";
 
-constexpr std::string_view kFirstLineStart = "// Product of Halvorn V";
 constexpr std::string_view kBindStart = "bind \"";
 
 constexpr const char* kPistolCodes[] = {"11", "12", "13", "14", "15"};
@@ -157,7 +156,7 @@ class Reader {
 
   void ReadAll() {
     const std::string_view first = Line();
-    if (!first.starts_with(kFirstLineStart)) Fail();
+    if (!first.starts_with(kScriptHead[0])) Fail();
     Line();  // credit
     Line();  // home page
     Line();  // empty
@@ -381,6 +380,15 @@ class Reader {
 };
 
 }  // namespace
+
+bool IsHalvornScriptFile(const std::string& path) {
+  TextReader file;
+  if (!file.Open(path)) return false;
+  return std::all_of(kScriptHead.begin(), kScriptHead.end(), [&file](std::string_view start) {
+    const auto line = file.ReadLineView();
+    return line && line->starts_with(start);
+  });
+}
 
 bool Model::LoadScriptFile() {
   ReadDocument read;

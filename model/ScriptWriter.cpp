@@ -51,7 +51,8 @@ struct Cell {
   std::string_view text;
 };
 // A chat message or a custom script's name: a cell the console never runs
-// any part of (SayableChar).
+// any part of (SayableChar), in plain letters in a file the game may read
+// line by line (PlainLetters).
 struct Said {
   std::string_view text;
 };
@@ -72,7 +73,7 @@ constexpr EndLine kEnd;
 // the first line goes in; every piece of a line is appended in place.
 class FileText {
  public:
-  explicit FileText(std::size_t expected) { text_.reserve(expected); }
+  FileText(std::size_t expected, bool plainLetters) : plainLetters_(plainLetters) { text_.reserve(expected); }
 
   FileText& operator<<(std::string_view piece) {
     text_.append(piece);
@@ -103,6 +104,10 @@ class FileText {
     const std::size_t from = text_.size();
     *this << Cell{message.text};
     for (std::size_t i = from; i < text_.size(); ++i) text_[i] = SayableChar(text_[i]);
+    if (plainLetters_ && HasBytesPastAscii(std::string_view(text_).substr(from))) {
+      const std::string plain = PlainLetters(std::string_view(text_).substr(from));
+      text_.replace(from, std::string::npos, plain);
+    }
     return *this;
   }
 
@@ -124,6 +129,7 @@ class FileText {
 
  private:
   std::string text_;
+  bool plainLetters_;
 };
 
 // What the file of the document will take, near enough to size its buffer.
@@ -156,9 +162,9 @@ class Writer {
   Writer(Model& model, FileText& out) : m_(model), out_(out) {}
 
   void WriteAll() {
-    out_ << "// Product of Halvorn V" << m_.ProgramVersion << " (2003)" << kEnd;
-    out_ << "// Created by the Halvorn team (halvorn@example.org)" << kEnd;
-    out_ << "// Homepage: http://halvorn.example.org/" << kEnd;
+    out_ << kScriptHead[0] << m_.ProgramVersion << " (2003)" << kEnd;
+    out_ << kScriptHead[1] << "the Halvorn team (halvorn@example.org)" << kEnd;
+    out_ << kScriptHead[2] << "http://halvorn.example.org/" << kEnd;
     out_ << kEnd;
     WriteBuy();
     WriteRadio();
@@ -277,6 +283,8 @@ class Writer {
 
 }  // namespace
 
+const std::array<std::string_view, 3> kScriptHead = {"// Product of Halvorn V", "// Created by ", "// Homepage: "};
+
 // The two-weapon team entries (15, 32, 41, 42, 47) buy both items of their
 // menu.
 const std::array<BuyAlias, 27> kFixedBuyAliases = {{
@@ -320,15 +328,73 @@ int ExtraClips(const std::string& cell) {
   return n;
 }
 
-std::string Model::ScriptFileText() {
-  FileText out(ExpectedFileSize(*this));
-  Writer(*this, out).WriteAll();
+namespace {
+
+std::string WrittenText(Model& m, bool plainLetters) {
+  FileText out(ExpectedFileSize(m), plainLetters);
+  Writer(m, out).WriteAll();
   return out.Take();
 }
 
+// The texts that the file says or shows and the game must never run: the
+// chat messages and the custom scripts' names, each handed to `visit` with
+// its kind, row and cell.
+template <class Visit>
+void ForEachSaidText(Model& m, const Visit& visit) {
+  for (int r = 1; r <= m.RowCount(ScriptKind::Chat); ++r) visit(ScriptKind::Chat, r, m.ChatScripts(r, 1));
+  for (int r = 1; r <= m.RowCount(ScriptKind::Custom); ++r) visit(ScriptKind::Custom, r, m.CustomScripts(r, 1));
+}
+
+// The file's text; `plainLetters` tells whether its said texts are written
+// in plain letters, as they are when the file is too large to be read whole
+// and one of them has a letter past ASCII.
+std::string FileTextOf(Model& m, bool& plainLetters) {
+  std::string text = WrittenText(m, false);
+  plainLetters = false;
+  if (text.size() <= kWholeReadBytes) return text;
+  ForEachSaidText(m, [&](ScriptKind, int, const std::string& said) {
+    plainLetters = plainLetters || HasBytesPastAscii(said);
+  });
+  return plainLetters ? WrittenText(m, true) : text;
+}
+
+// The scripts listed by name in the note; the others are counted.
+constexpr int kNotedScripts = 6;
+
+// Gives the document's said texts the plain letters the file was written
+// with; tells which scripts changed, and why.
+std::string TakePlainLetters(Model& m) {
+  std::string list;
+  int changed = 0;
+  ForEachSaidText(m, [&](ScriptKind kind, int row, std::string& said) {
+    if (!HasBytesPastAscii(said)) return;
+    std::string plain = PlainLetters(said);
+    if (++changed <= kNotedScripts)
+      list +=
+          "\r\n" + std::string(KindText(kind)) + " on " + m.Key(kind, row) + ": '" + said + "' is now '" + plain + "'";
+    said = std::move(plain);
+  });
+  if (changed > kNotedScripts) list += "\r\nand " + std::to_string(changed - kNotedScripts) + " more.";
+  m.RefreshList();
+  static_assert(kWholeReadBytes == 12288, "the note names the size");
+  return "The script file is larger than the game is sure to read in one piece (12,288 bytes). A larger file it "
+         "reads line by line, ending a line at every letter outside plain A to Z and running the rest of the line "
+         "as a command. So chat messages and custom script names are now written in plain letters:\r\n" +
+         list;
+}
+
+}  // namespace
+
+std::string Model::ScriptFileText() {
+  bool plainLetters = false;
+  return FileTextOf(*this, plainLetters);
+}
+
 bool Model::WriteScriptFile() {
+  PlainLettersNote.clear();
   if (ScriptFileName.empty()) return false;
-  const std::string text = ScriptFileText();
+  bool plainLetters = false;
+  const std::string text = FileTextOf(*this, plainLetters);
   ReplacedFile file;
   const std::string path = CstrikePath + ScriptFileName;
   if (!file.Open(path)) return false;
@@ -336,6 +402,7 @@ bool Model::WriteScriptFile() {
   if (!file.Commit()) return false;
   DocumentChanged = false;
   DocumentFile = path;
+  if (plainLetters) PlainLettersNote = TakePlainLetters(*this);
   return true;
 }
 

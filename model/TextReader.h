@@ -48,6 +48,10 @@ class TextReader {
   std::optional<std::string_view> ReadLineView();
   // True when nothing is left to read.
   bool Eof() const { return !open_ || pos_ >= data_.size(); }
+  // The file's bytes, which the views point into, and where in them the
+  // next read starts.
+  std::string_view Text() const { return data_; }
+  std::size_t Position() const { return pos_; }
 
  private:
   // Finds one byte value in the file's bytes with memchr and remembers where,

@@ -15,10 +15,11 @@ namespace {
 constexpr QChar kComma = QLatin1Char(',');
 constexpr QChar kPeriod = QLatin1Char('.');
 
-// `c` as a box of `rule` takes it.
+// `c` as a box of `rule` takes it. Control characters pass: in a key's text
+// they are the key (Return, Backspace, Escape), not text.
 QChar Filtered(QChar c, FreeText rule) {
   if (c == kComma) return kPeriod;
-  if (rule == FreeText::Sayable && c.unicode() < 0x80)
+  if (rule == FreeText::Sayable && c.unicode() >= 0x20 && c.unicode() < 0x80)
     return QLatin1Char(SayableChar(static_cast<char>(c.unicode())));
   return c;
 }
@@ -62,14 +63,15 @@ void PassInput(QInputMethodEvent* event, FreeText rule, Pass pass) {
 }
 
 // Every change of a one-line box's text passes here, however it came: the
-// box's rule holds, and a line break becomes a blank.
+// box's rule holds, and a line break, a tab or any other control character
+// becomes a blank, as the script file would write it.
 class OneLineFilter : public QValidator {
  public:
   OneLineFilter(FreeText rule, QObject* parent) : QValidator(parent), rule_(rule) {}
 
   State validate(QString& input, int& /*pos*/) const override {
     for (QChar& c : input) {
-      if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+      if (c.unicode() < 0x20)
         c = QLatin1Char(' ');
       else
         c = Filtered(c, rule_);

@@ -15,8 +15,9 @@
 // other text boxes.
 //
 //   CommaFreeLineEdit  a one-line box (the chat message, the custom name);
-//                      a line break that reaches it becomes a blank, as the
-//                      script file would write it. Its length limit
+//                      a line break, a tab or another control character
+//                      that reaches it becomes a blank, as the script file
+//                      would write it. Its length limit
 //                      (SetMaxLength) holds what the user brings in, as in
 //                      platform::TextBox; text set by code is kept whole.
 //   CommaFreeTextEdit  a box of many lines (the custom script), wrapping long

@@ -1,13 +1,16 @@
 #pragma once
-// The program's own message box and yes/no prompt. Both are small fixed-size
-// dialogs placed over the main window when they load: the information sign,
-// the text (wrapped at the label's width, cut at its height) and the buttons.
+// The program's own message box and yes/no prompt. Both are small dialogs
+// placed over the main window when they load: the information sign, the text
+// (wrapped at the label's width) and the buttons. A text taller than the
+// label makes the window taller by as much, about its centre, so that every
+// word of it shows; the buttons move down with it.
 //
 // The message box is made afresh for every message and closes on "Continue"
 // (or Escape). The prompt is made once and kept: "Yes" and "No" (or Escape)
 // set the hidden answer label to "1" or "0" and hide the window, which keeps
 // the place it was first given.
 #include <QLabel>
+#include <vector>
 
 #include "WindowKit.h"
 
@@ -22,7 +25,7 @@ namespace halvorn::windows {
 class NoticeDialog : public FramedDialog {
   Q_OBJECT
  public:
-  // Sets the text (CR LF breaks lines).
+  // Sets the text (CR LF breaks lines) and fits the window to it.
   void SetMessage(const QString& text);
 
   FilledShape* Shape1 = nullptr;
@@ -31,6 +34,15 @@ class NoticeDialog : public FramedDialog {
 
  protected:
   NoticeDialog(App& app, const QString& name, const QString& caption, QWidget* parent);
+  // A control below the text, which moves down when the text needs more room.
+  void KeepBelowText(QWidget* control) { belowText_.push_back(control); }
+
+ private:
+  // The window as tall as its text needs, never less than its design.
+  void FitToText();
+
+  std::vector<QWidget*> belowText_;
+  int extra_ = 0;  // pixels added to the design height for the text
 };
 
 class MsgBoxWindow : public NoticeDialog {

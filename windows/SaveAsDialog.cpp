@@ -79,6 +79,8 @@ bool SaveAsDialog::Save() {
   }
   app().SetMainFileName(model.ScriptFileName);
   accept();
+  // What the writing did to the document, once the dialog has gone.
+  if (!model.PlainLettersNote.empty()) model.ShowMessage(model.PlainLettersNote);
   return true;
 }
 

@@ -21,7 +21,9 @@ std::string NameRefusal(NameFault fault, const std::string& name) {
     case NameFault::BareExtension: return kBareExtensionMessage;
     case NameFault::None:
     case NameFault::NotPlain:
-    case NameFault::NotAscii: break;
+    case NameFault::NotAscii:
+    case NameFault::Periods:
+    case NameFault::PathSign: break;
   }
   return "Unable to use '" + name + "' as a filename.\r\n\r\n" + NameFaultReason(fault);
 }

@@ -33,6 +33,8 @@ class FakeUi : public UserInterface {
   // Runs when the game-folder dialog is "shown", standing in for the user.
   std::function<void()> onFolderDialog;
   std::function<void()> onHelp;
+  // Runs while a question is "shown", before it is answered.
+  std::function<void()> onPrompt;
 
   void FillMainList(const std::vector<ListRow>& rows) override {
     events.push_back("list");
@@ -46,6 +48,7 @@ class FakeUi : public UserInterface {
   std::string ShowPromptBox(const std::string& text) override {
     events.push_back("prompt:" + text);
     prompts.push_back(text);
+    if (onPrompt) onPrompt();
     if (answers.empty()) return "1";
     std::string a = answers.front();
     answers.pop_front();

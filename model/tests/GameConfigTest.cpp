@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsNobody.h"
+#include "AutoexecLinks.h"
 #include "ChildProcess.h"
 #include "FakeUi.h"
 #include "FileSizeLimit.h"
@@ -344,7 +345,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptLinkCase{"no_blank_command_after_it", "buys.cfg", "exec buys.cfg; echo loaded\r\n", ""},
         ScriptLinkCase{"no_blank_indented", "buys.cfg", "echo hi\r\n    exec buys.cfg\r\n", ""},
         ScriptLinkCase{"no_blank_commented_out", "buys.cfg", "//exec buys.cfg\r\n", "\r\nexec buys.cfg\r\n"},
-        ScriptLinkCase{"no_blank_none", "buys.cfg", "echo hi\r\n", "\r\nexec buys.cfg\r\n"}),
+        ScriptLinkCase{"no_blank_none", "buys.cfg", "echo hi\r\n", "\r\nexec buys.cfg\r\n"},
+        // The console reads an apostrophe, a bracket or a brace as a word of
+        // its own: such a name runs in double quotes only.
+        ScriptLinkCase{"apostrophe", "bob's.cfg", "", "\r\nexec \"bob's.cfg\"\r\n"},
+        ScriptLinkCase{"apostrophe_plain_line_of_an_older_run", "bob's.cfg", "exec bob's.cfg\r\n",
+                       "\r\nexec \"bob's.cfg\"\r\n"},
+        ScriptLinkCase{"round_brackets_plain_line_of_an_older_run", "buy(1).cfg", "exec buy(1).cfg\r\n",
+                       "\r\nexec \"buy(1).cfg\"\r\n"},
+        ScriptLinkCase{"braces_quoted", "{awp}.cfg", "exec \"{AWP}.cfg\"\r\n", ""},
+        ScriptLinkCase{"braces_none", "{awp}.cfg", "echo hi\r\n", "\r\nexec \"{awp}.cfg\"\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- game folders named in any letters ----
@@ -429,6 +439,12 @@ const std::string kNotPlain =
 const std::string kNotAscii =
     "The game would not find it: it looks for a script by a name in plain letters (A to Z), digits and punctuation "
     "only, without accents or letters of other alphabets.";
+const std::string kPeriods =
+    "The game would never run it: it runs a script only when the one period in its name is the one before 'cfg' "
+    "('cs16.cfg' or 'cs1-6.cfg' runs, 'cs1.6.cfg' does not).";
+const std::string kPathSign =
+    "The game would never run it: it refuses a script whose name holds a colon (:) or a tilde (~). Letters, "
+    "digits, blanks, dashes and brackets are fine.";
 std::string GameFile(const std::string& name) {
   return "Unable to modify '" + name + "'. It is necessary in order to run Counter Strike properly.";
 }
@@ -465,28 +481,52 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedNameCase{"line_end", "a\r\nquit.cfg", CannotExecute("a\r\nquit.cfg", kNotPlain)},
         RefusedNameCase{"console_command", "a;quit.cfg", CannotExecute("a;quit.cfg", kNotPlain)},
         RefusedNameCase{"hidden", ".hidden.cfg", CannotExecute(".hidden.cfg", kNotPlain)},
-        RefusedNameCase{"accented", "caf\xE9.cfg", CannotExecute("caf\xE9.cfg", kNotAscii)}),
+        RefusedNameCase{"accented", "caf\xE9.cfg", CannotExecute("caf\xE9.cfg", kNotAscii)},
+        // The game's exec never runs these, in double quotes or not.
+        RefusedNameCase{"version_number", "cs1.6.cfg", CannotExecute("cs1.6.cfg", kPeriods)},
+        RefusedNameCase{"two_periods", "my.buys.cfg", CannotExecute("my.buys.cfg", kPeriods)},
+        RefusedNameCase{"colon", "x:y.cfg", CannotExecute("x:y.cfg", kPathSign)},
+        RefusedNameCase{"tilde", "a~b.cfg", CannotExecute("a~b.cfg", kPathSign)}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct LoadedNameCase {
+  const char* label;
+  std::string name;    // as the model holds it
+  std::string onDisk;  // the file system's name
+  std::string reason;
+};
+
+void PrintTo(const LoadedNameCase& c, std::ostream* os) { *os << c.label; }
+
+class LoadedScriptName : public ExecuteTest, public ::testing::WithParamInterface<LoadedNameCase> {};
 
 // A script loaded under a name no new script may have (Load opens what the
 // game folder holds) is not linked under it: the game would look for other
-// bytes than the file's name. The file and the game's files stay as they
-// were.
-TEST_F(ExecuteTest, ALoadedScriptWithAnAccentedNameIsNotLinked) {
+// bytes than the file's name, or never run it. The message gives the reason
+// and the way out; the file and the game's files stay as they were.
+TEST_P(LoadedScriptName, IsNotLinked) {
+  const LoadedNameCase& c = GetParam();
   game.Write("config.cfg", "exec autoexec.cfg\r\n");
-  m.ScriptFileName = "J\xF6rg.cfg";
+  m.ScriptFileName = c.name;
   ASSERT_TRUE(m.WriteScriptFile());
-  ASSERT_TRUE(game.Exists("J\xC3\xB6rg.cfg"));  // the file system's name, in UTF-8
+  ASSERT_TRUE(game.Exists(c.onDisk));
   ASSERT_TRUE(m.LoadScriptFile());
-  const std::string file = game.Read("J\xC3\xB6rg.cfg");
+  const std::string file = game.Read(c.onDisk);
   ui.events.clear();
   m.ChatCount = 1;
   SetRow(m.ChatScripts, 1, {"gg", "G", "All"});
   m.ExecuteScript();
-  EXPECT_THAT(ui.events, ElementsAre("message:" + CannotExecute("J\xF6rg.cfg", kNotAscii)));
-  EXPECT_EQ(game.Read("J\xC3\xB6rg.cfg"), file);
+  EXPECT_THAT(ui.events, ElementsAre("message:" + CannotExecute(c.name, c.reason)));
+  EXPECT_EQ(game.Read(c.onDisk), file);
   EXPECT_FALSE(game.Exists("autoexec.cfg"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameConfig, LoadedScriptName,
+    ::testing::Values(LoadedNameCase{"accented", "J\xF6rg.cfg", "J\xC3\xB6rg.cfg", kNotAscii},
+                      LoadedNameCase{"version_number", "cs1.6.cfg", "cs1.6.cfg", kPeriods},
+                      LoadedNameCase{"tilde", "a~b.cfg", "a~b.cfg", kPathSign}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct FullDiskCase {
   const char* name;
@@ -646,6 +686,206 @@ TEST_F(ExecuteTest, AReadOnlyAutoexecThatHasTheLinkIsSuccess) {
   EXPECT_EQ(players.Read("autoexec.cfg"), "exec Untitled.cfg\r\n");
 }
 
+// ---- one Halvorn script linked at a time ----
+
+// Every Halvorn script names its commands alike (buy001, radio001, ...), so
+// Execute asks before its link is added beside a link to another script
+// that Halvorn wrote, and on Yes puts it in that link's place.
+class TakePlaceTest : public ExecuteTest {
+ protected:
+  void SetUp() override {
+    ExecuteTest::SetUp();
+    game.Write("config.cfg", kConfig);
+    // Scripts Halvorn wrote, a player's own, and one with only the first
+    // line of the head.
+    const std::string ours = m.ScriptFileText();
+    for (const char* name : {"old.cfg", "older.cfg", "sub/old.cfg", "cs1.6.cfg"}) game.Write(name, ours);
+    game.Write("mine.cfg", "// my own binds\r\nbind \"k\" \"kill\"\r\n");
+    game.Write("half.cfg", "// Product of Halvorn V2.3 (2003)\r\nbind \"k\" \"kill\"\r\n");
+  }
+  static constexpr const char* kConfig = "bind \"w\" \"+forward\"\r\n";
+};
+
+struct TakePlaceCase {
+  const char* label;
+  std::string autoexec;            // before Execute
+  std::vector<std::string> asked;  // the scripts the question names; none: no question
+  std::string afterYes;            // autoexec.cfg after Yes (or without a question)
+};
+
+void PrintTo(const TakePlaceCase& c, std::ostream* os) { *os << c.label; }
+
+class TakePlace : public TakePlaceTest, public ::testing::WithParamInterface<TakePlaceCase> {};
+
+const std::string kAppended = "\r\nexec Untitled.cfg\r\n";
+
+// Yes: the script's link takes the place of the other links that stand
+// alone on their lines; every other byte stays. The question comes before
+// anything is written.
+TEST_P(TakePlace, YesPutsTheLinkInTheOthersPlace) {
+  const TakePlaceCase& c = GetParam();
+  game.Write("autoexec.cfg", c.autoexec);
+  ui.answers = {"1"};
+  ui.onPrompt = [&] { EXPECT_FALSE(game.Exists("Untitled.cfg")); };
+  m.ExecuteScript();
+  if (c.asked.empty()) {
+    EXPECT_THAT(ui.events, ElementsAre("message:" + kDone));
+  } else {
+    ASSERT_EQ(ui.prompts, std::vector<std::string>{halvorn::TakePlaceQuestion("Untitled.cfg", c.asked)});
+    EXPECT_EQ(ui.messages.size(), 1u);
+  }
+  EXPECT_EQ(game.Read("autoexec.cfg"), c.afterYes);
+  EXPECT_EQ(game.Read("config.cfg"), std::string(kConfig) + "\r\nexec autoexec.cfg\r\n");
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+  EXPECT_EQ(game.Entries(), (std::vector<std::string>{"Untitled.cfg", "autoexec.cfg", "config.cfg", "cs1.6.cfg",
+                                                      "half.cfg", "mine.cfg", "old.cfg", "older.cfg", "sub"}));
+}
+
+class TakePlaceNo : public TakePlace {};
+
+// No: the script is saved, and the game's files stay byte for byte.
+TEST_P(TakePlaceNo, SavesTheScriptAndLeavesTheGameFiles) {
+  const TakePlaceCase& c = GetParam();
+  game.Write("autoexec.cfg", c.autoexec);
+  ui.answers = {"0"};
+  m.ExecuteScript();
+  EXPECT_THAT(ui.events, ElementsAre("prompt:" + halvorn::TakePlaceQuestion("Untitled.cfg", c.asked),
+                                     "message:" + halvorn::NotLinkedMessage("Untitled.cfg", c.asked)));
+  EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+  EXPECT_EQ(game.Read("config.cfg"), kConfig);
+  EXPECT_EQ(game.Read("Untitled.cfg"), m.ScriptFileText());
+}
+
+const std::vector<TakePlaceCase> kAskingCases = {
+    TakePlaceCase{"one_earlier_link", "exec old.cfg\r\n", {"old.cfg"}, "exec Untitled.cfg\r\n"},
+    TakePlaceCase{"two_earlier_links", "exec old.cfg\r\nbind \"k\" \"kill\"\r\nexec older.cfg\r\n",
+                  {"old.cfg", "older.cfg"}, "exec Untitled.cfg\r\nbind \"k\" \"kill\"\r\n"},
+    TakePlaceCase{"the_same_link_twice", "exec old.cfg\r\necho hi\r\nEXEC old.cfg\r\n", {"old.cfg"},
+                  "exec Untitled.cfg\r\necho hi\r\n"},
+    TakePlaceCase{"quoted_indented_without_a_last_line_end", "echo a\n\t exec \"older.cfg\" ", {"older.cfg"},
+                  "echo a\nexec Untitled.cfg"},
+    TakePlaceCase{"after_a_byte_order_mark", "\xEF\xBB\xBF" "exec old.cfg\r\n", {"old.cfg"},
+                  "\xEF\xBB\xBF" "exec Untitled.cfg\r\n"},
+    TakePlaceCase{"below_the_game_folder", "exec sub/old.cfg\r\n", {"sub/old.cfg"}, "exec Untitled.cfg\r\n"},
+    TakePlaceCase{"linked_already", "exec old.cfg\r\nexec Untitled.cfg\r\n", {"old.cfg"},
+                  "exec Untitled.cfg\r\n"},
+    // A line that holds more than the link stays as it is.
+    TakePlaceCase{"a_line_with_another_command", "exec old.cfg; echo hi\r\n", {"old.cfg"},
+                  "exec old.cfg; echo hi\r\n" + kAppended},
+    TakePlaceCase{"a_line_with_a_comment", "exec old.cfg // my buys\r\n", {"old.cfg"},
+                  "exec old.cfg // my buys\r\n" + kAppended},
+    TakePlaceCase{"one_line_alone_one_not", "exec older.cfg;echo x\r\nexec old.cfg\r\n",
+                  {"older.cfg", "old.cfg"}, "exec older.cfg;echo x\r\nexec Untitled.cfg\r\n"}};
+
+const std::vector<TakePlaceCase> kQuietCases = {
+    // No question: a player's own script, files Halvorn did not write
+    // or that are not there, and commands the game does not run.
+    TakePlaceCase{"a_players_own_script", "exec mine.cfg\r\n", {}, "exec mine.cfg\r\n" + kAppended},
+    TakePlaceCase{"only_the_first_head_line", "exec half.cfg\r\n", {}, "exec half.cfg\r\n" + kAppended},
+    TakePlaceCase{"no_such_file", "exec gone.cfg\r\n", {}, "exec gone.cfg\r\n" + kAppended},
+    TakePlaceCase{"a_name_the_game_never_runs", "exec cs1.6.cfg\r\n", {}, "exec cs1.6.cfg\r\n" + kAppended},
+    TakePlaceCase{"a_word_more", "exec old.cfg now\r\n", {}, "exec old.cfg now\r\n" + kAppended},
+    TakePlaceCase{"commented_out_or_in_an_alias", "// exec old.cfg\r\nalias o \"exec old.cfg\"\r\n", {},
+                  "// exec old.cfg\r\nalias o \"exec old.cfg\"\r\n" + kAppended}};
+
+const auto kCaseLabel = [](const auto& info) { return std::string(info.param.label); };
+INSTANTIATE_TEST_SUITE_P(Asking, TakePlace, ::testing::ValuesIn(kAskingCases), kCaseLabel);
+INSTANTIATE_TEST_SUITE_P(Quiet, TakePlace, ::testing::ValuesIn(kQuietCases), kCaseLabel);
+INSTANTIATE_TEST_SUITE_P(Asking, TakePlaceNo, ::testing::ValuesIn(kAskingCases), kCaseLabel);
+
+// The question names the scripts and says why; the message says what was
+// done and which line was left.
+TEST_F(TakePlaceTest, TheQuestionAndTheMessagesSayWhatAndWhy) {
+  game.Write("autoexec.cfg", "exec older.cfg;echo x\r\nexec old.cfg\r\n");
+  ui.answers = {"1"};
+  m.ExecuteScript();
+  EXPECT_THAT(
+      ui.events,
+      ElementsAre(
+          "prompt:'cstrike\\autoexec.cfg' also runs 'older.cfg' and 'old.cfg', other scripts made with Halvorn. "
+          "Every Halvorn script names its commands alike (buy001, radio001, chat001, ...), so when two of them run, "
+          "the one run last takes over the keys of the other.\r\n\r\nLink 'Untitled.cfg' in their place?",
+          "message:A link to your new script has been added to 'cstrike\\autoexec.cfg'. It takes the place of the "
+          "link to 'old.cfg'.\r\n\r\n'cstrike\\autoexec.cfg' still runs 'older.cfg' from a line that holds more "
+          "than the link, so the line was left as it stands:\r\n    exec older.cfg;echo x\r\nTake that link out "
+          "by hand: while two Halvorn scripts run, the one run last takes over the keys of the other.\r\n\r\n"
+          "Happy Fraging!"));
+
+  game.Write("autoexec.cfg", "exec old.cfg\r\n");
+  ui.events.clear();
+  ui.answers = {"0"};
+  m.ExecuteScript();
+  EXPECT_THAT(ui.events,
+              ElementsAre("prompt:'cstrike\\autoexec.cfg' also runs 'old.cfg', another script made with Halvorn. "
+                          "Every Halvorn script names its commands alike (buy001, radio001, chat001, ...), so when "
+                          "two of them run, the one run last takes over the keys of the other.\r\n\r\nLink "
+                          "'Untitled.cfg' in its place?",
+                          "message:The script was saved as 'Untitled.cfg', but not linked: 'cstrike\\autoexec.cfg' "
+                          "still runs 'old.cfg'. The game's files were left as they were."));
+}
+
+// The road of two documents: the second one's Execute asks, and Yes leaves
+// autoexec.cfg running only the second, so the first one's keys no longer
+// run the second one's scripts.
+TEST_F(ExecuteTest, ASecondDocumentTakesTheFirstOnesPlace) {
+  game.Write("config.cfg", "bind \"w\" \"+forward\"\r\n");
+  m.ScriptFileName = "exec1.cfg";
+  m.RadioCount = 1;
+  SetRow(m.RadioScripts, 1, {"11-Cover Me", "J"});
+  m.ExecuteScript();
+  m.ScriptFileName = "semi test.cfg";
+  m.BeginDocument();
+  m.RadioCount = 1;
+  SetRow(m.RadioScripts, 1, {"12-You Take The Point", ";"});
+  ui.answers = {"1"};
+  m.ExecuteScript();
+  EXPECT_EQ(ui.prompts, std::vector<std::string>{halvorn::TakePlaceQuestion("semi test.cfg", {"exec1.cfg"})});
+  EXPECT_EQ(game.Read("autoexec.cfg"), "\r\nexec \"semi test.cfg\"\r\n");
+  EXPECT_EQ(ui.messages.back(), "A link to your new script has been added to 'cstrike\\autoexec.cfg'. It takes the "
+                                "place of the link to 'exec1.cfg'.\r\n\r\nHappy Fraging!");
+}
+
+// A document too large for the game to read whole is written in plain
+// letters, and Execute's message says which scripts changed.
+TEST_F(ExecuteTest, TheMessageSaysWhichScriptsGotPlainLetters) {
+  game.Write("config.cfg", "exec autoexec.cfg\r\n");
+  m.ChatCount = 99;
+  for (int r = 1; r <= 99; ++r) SetRow(m.ChatScripts, r, {std::string(150, 'x'), "K", "All"});
+  m.ChatScripts(3, 1) = "caf\xE9";
+  m.ExecuteScript();
+  EXPECT_EQ(m.ChatScripts(3, 1), "cafe");
+  ASSERT_NE(m.PlainLettersNote, "");
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kDone + "\r\n\r\n" + m.PlainLettersNote});
+}
+
+// What the player adds to autoexec.cfg while the question is open stays.
+TEST_F(TakePlaceTest, WhatChangedDuringTheQuestionStays) {
+  game.Write("autoexec.cfg", "exec old.cfg\r\n");
+  ui.onPrompt = [&] { game.Write("autoexec.cfg", "exec old.cfg\r\nbind \"q\" \"quit\"\r\n"); };
+  m.ExecuteScript();
+  EXPECT_EQ(game.Read("autoexec.cfg"), "exec Untitled.cfg\r\nbind \"q\" \"quit\"\r\n");
+}
+
+// autoexec.cfg cannot take its new text (the disk fills up): config.cfg's
+// new link goes again, both files are as they were, and nothing of ours is
+// left behind.
+TEST_F(TakePlaceTest, AFailedWriteLeavesBothGameFiles) {
+  const std::string autoexec = Padding() + "exec old.cfg\r\n";
+  game.Write("autoexec.cfg", autoexec);
+  const std::vector<std::string> entries = game.Entries();
+  {
+    const FileSizeLimit limit(autoexec.size() + 2);  // the new text is 5 bytes longer
+    m.ExecuteScript();
+  }
+  EXPECT_THAT(ui.events, ElementsAre("prompt:" + halvorn::TakePlaceQuestion("Untitled.cfg", {"old.cfg"}),
+                                     "message:" + LinkFailed("autoexec.cfg")));
+  EXPECT_EQ(game.Read("autoexec.cfg"), autoexec);
+  EXPECT_EQ(game.Read("config.cfg"), kConfig);
+  std::vector<std::string> after = entries;
+  after.insert(after.begin(), "Untitled.cfg");
+  EXPECT_EQ(game.Entries(), after);
+}
+
 // ---- ReadConfigBinds ----
 
 class ReadBindsTest : public ::testing::Test {
@@ -745,7 +985,10 @@ INSTANTIATE_TEST_SUITE_P(
         // is no empty command.
         BindsCase{"empty_word_then_a_command", "bind \"k\" \"\" \"+jump\"\n", {"K"}},
         BindsCase{"many_words", "bind a \"\" \"\" \"\" \"\" \"\" x\nbind b x\nunbind b c d e f g h\n", {"A", "B"}},
-        BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}}),
+        BindsCase{"bind_comment_then_a_command", "bind \"a\" \"+attack\" // fire; bind \"k\" \"kill\"\n", {"A", "K"}},
+        // An apostrophe, a bracket, a brace, a comma or a colon is a word of
+        // its own: the key ends before it.
+        BindsCase{"words_of_their_own_end_the_key", "bind k'ill x\nbind j(ump) y\nbind m:1 z\n", {"K", "J", "M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The key box names the ";" key ";": a script on it is asked about when the

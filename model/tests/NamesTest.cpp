@@ -90,7 +90,49 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"accented", "caf\xE9.cfg", NameFault::NotAscii},
                       FaultCase{"accented_and_not_plain", "caf\xE9;.cfg", NameFault::NotAscii},
                       // A letter the code page lacks, in the path form.
-                      FaultCase{"outside_the_code_page", "snow\x81\xE2\x98\x83.cfg", NameFault::NotAscii}),
+                      FaultCase{"outside_the_code_page", "snow\x81\xE2\x98\x83.cfg", NameFault::NotAscii},
+                      // The game's exec takes the extension after the first
+                      // period, and refuses ":", "~" and ".." as paths,
+                      // quoted or not.
+                      FaultCase{"version_number", "cs1.6.cfg", NameFault::Periods},
+                      FaultCase{"two_periods", "my.buys.cfg", NameFault::Periods},
+                      FaultCase{"two_periods_together", "a..b.cfg", NameFault::Periods},
+                      FaultCase{"no_extension", "buys", NameFault::Periods},
+                      FaultCase{"other_extension", "buys.txt", NameFault::Periods},
+                      FaultCase{"colon", "x:y.cfg", NameFault::PathSign},
+                      FaultCase{"tilde", "a~b.cfg", NameFault::PathSign},
+                      FaultCase{"comma", "a,b.cfg", NameFault::NotPlain},
+                      // These run, in double quotes where the console would
+                      // part them.
+                      FaultCase{"plain", "plain.cfg", NameFault::None},
+                      FaultCase{"extension_in_capitals", "Plain.CFG", NameFault::None},
+                      FaultCase{"apostrophe", "bob's.cfg", NameFault::None},
+                      FaultCase{"round_brackets", "buy(1).cfg", NameFault::None},
+                      FaultCase{"braces", "{awp}.cfg", NameFault::None},
+                      FaultCase{"dashes_and_underscores", "cs1-6_buys.cfg", NameFault::None}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class ExecNameFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// What the game's exec runs at all, as a link in autoexec.cfg may name it:
+// a file in a folder below the game folder too, and ".rc" files.
+TEST_P(ExecNameFaults, Judged) { EXPECT_EQ(halvorn::ExecNameFault(GetParam().name), GetParam().fault); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExecNameFaults,
+    ::testing::Values(FaultCase{"plain", "buys.cfg", NameFault::None},
+                      FaultCase{"rc_file", "buys.rc", NameFault::None},
+                      FaultCase{"below_the_game_folder", "scripts/buys.cfg", NameFault::None},
+                      FaultCase{"blank", "my buys.cfg", NameFault::None},
+                      FaultCase{"version_number", "cs1.6.cfg", NameFault::Periods},
+                      FaultCase{"in_a_folder_with_a_period", "v1.0/buys.cfg", NameFault::Periods},
+                      FaultCase{"parent_folder", "../buys.cfg", NameFault::Periods},
+                      FaultCase{"no_extension", "buys", NameFault::Periods},
+                      FaultCase{"empty", "", NameFault::Periods},
+                      FaultCase{"drive", "c:buys.cfg", NameFault::PathSign},
+                      FaultCase{"home", "~/buys.cfg", NameFault::PathSign},
+                      FaultCase{"root", "/buys.cfg", NameFault::NotPlain},
+                      FaultCase{"backslash", "sub\\buys.cfg", NameFault::NotPlain}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Each fault a message can name has its reason; the others say it in their
@@ -99,6 +141,8 @@ TEST(NameFaultReasons, NameTheFault) {
   EXPECT_EQ(halvorn::NameFaultReason(NameFault::BareExtension), "A filename needs a name before '.cfg'.");
   EXPECT_NE(halvorn::NameFaultReason(NameFault::NotPlain).find("a semicolon"), std::string::npos);
   EXPECT_NE(halvorn::NameFaultReason(NameFault::NotAscii).find("without accents"), std::string::npos);
+  EXPECT_NE(halvorn::NameFaultReason(NameFault::Periods).find("'cs1.6.cfg' does not"), std::string::npos);
+  EXPECT_NE(halvorn::NameFaultReason(NameFault::PathSign).find("a colon (:) or a tilde (~)"), std::string::npos);
   EXPECT_EQ(halvorn::NameFaultReason(NameFault::None), "");
   EXPECT_EQ(halvorn::GameFileMessage("server.cfg"),
             "Unable to modify 'server.cfg'. It is necessary in order to run Counter Strike properly.");

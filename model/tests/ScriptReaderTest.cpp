@@ -518,6 +518,20 @@ TEST_F(ScriptReader, ACustomNameComesBackAsTheWriterWritesIt) {
   EXPECT_THAT(SplitLines(m.ScriptFileText()), ::testing::Contains("// a. quit 'now' -002"));
 }
 
+// A tab or another control character in a message or a name would end the
+// line where the game reads the file line by line: it comes back as the
+// blank the writer writes.
+TEST_F(ScriptReader, AControlCharacterInAMessageOrNameComesBackAsABlank) {
+  auto lines = SplitLines(DataFile("example-document.cfg"));
+  const auto chat = std::find(lines.begin(), lines.end(), "alias chat001 \"say_team need backup\"");
+  ASSERT_NE(chat, lines.end());
+  *chat = "alias chat001 \"say_team need\tbackup\"";
+  lines[49] = "// Jump\tThrow -002";
+  ASSERT_TRUE(Load(JoinLines(lines)));
+  EXPECT_EQ(m.ChatScripts(1, 1), "need backup");
+  EXPECT_EQ(m.CustomScripts(1, 1), "Jump Throw");
+}
+
 TEST_F(ScriptReader, AnyVersionAfterTheProductNameIsAccepted) {
   auto lines = SplitLines(DataFile("example-document.cfg"));
   for (const std::string first : {"// Product of Halvorn V9.9 (2011)", "// Product of Halvorn V", "// Product of Halvorn Vx"}) {

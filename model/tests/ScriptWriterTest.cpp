@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "FakeUi.h"
 #include "Model.h"
 #include "ScriptFixtures.h"
 #include "TempDir.h"
 
+using halvorn::kWholeReadBytes;
 using halvorn::Model;
+using halvorn::PlainLetters;
 using halvorn::ScriptDocument;
 using halvorn::test::DataFile;
+using halvorn::test::FakeUi;
 using halvorn::test::FillExampleDocument;
 using halvorn::test::SetRow;
 using halvorn::test::SplitLines;
@@ -282,6 +286,17 @@ TEST_F(ScriptWriter, CustomNamesNeverRun) {
   EXPECT_EQ(m.CustomScripts(1, 1), "a; quit");
 }
 
+// A control character would end the line where the game reads a file line
+// by line; in a chat message or a name it is a blank. The user's lines stay.
+TEST_F(ScriptWriter, AControlCharacterInAMessageOrNameIsABlank) {
+  m.ChatCount = 1;
+  SetRow(m.ChatScripts, 1, {"a\tb\x01" "c", "Q", "All"});
+  m.CustomCount = 1;
+  SetRow(m.CustomScripts, 1, {"x\ty", "W", "1", "echo\t1"});
+  EXPECT_THAT(Section("// Chat Scripts -001"), ElementsAre("alias chat001 \"say a b c\"", "bind \"q\" \"chat001\""));
+  EXPECT_THAT(Section("// Custom Scripts -001"), ElementsAre("// x y -001", "echo\t1", "bind \"w\" \"custom001\""));
+}
+
 TEST_F(ScriptWriter, CustomRowsWriteNameCountLinesAndBind) {
   m.CustomCount = 2;
   // The line count as a loaded file stores it ("003"), then as the editor does ("1").
@@ -376,6 +391,127 @@ TEST_F(ScriptWriter, FailedWriteReportsFailureAndKeepsTheOldFile) {
   }
   // No temporary file is left behind by any of the failures.
   EXPECT_THAT(dir.Entries(), ElementsAre("ro.cfg", "taken.cfg"));
+}
+
+// ---- a file too large for the game to read whole ----
+
+TEST(PlainLetters, LettersLoseTheirAccentsAndSignsAreSpelled) {
+  EXPECT_EQ(PlainLetters("caf\xE9 au lait"), "cafe au lait");
+  EXPECT_EQ(PlainLetters("Stra\xDF" "e \xC6sop \xD8re"), "Strasse AEsop Ore");
+  EXPECT_EQ(PlainLetters("\x80" "5 na\xEFve \x8Cuvre \xA9"), "EUR5 naive OEuvre (c)");
+  EXPECT_EQ(PlainLetters("\x93hi\x94 \x85"), "'hi' ...");
+  EXPECT_EQ(PlainLetters("plain; \"text\", kept"), "plain; \"text\", kept");
+}
+
+// Whatever the byte, its plain form is printable ASCII that the script file
+// may hold in a message: no comma, semicolon or double quote.
+TEST(PlainLetters, EveryByteGivesPrintableAsciiTheFileMayHold) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string plain = PlainLetters(std::string(1, static_cast<char>(byte)));
+    EXPECT_FALSE(plain.empty()) << byte;
+    for (const char c : plain) {
+      EXPECT_TRUE(c >= ' ' && c < 0x7F) << byte;
+      EXPECT_EQ(std::string(",;\"").find(c), std::string::npos) << byte;
+    }
+  }
+}
+
+class LargeFile : public ScriptWriter {
+ protected:
+  void SetUp() override {
+    ScriptWriter::SetUp();
+    m.ui = &ui;
+    m.CstrikePath = dir.Path();
+    m.ScriptFileName = "big.cfg";
+    // 99 chat scripts of a long message pass the size by far; row 7 says
+    // something with an accent, and the custom script has one in its name
+    // and in its own line.
+    m.ChatCount = 99;
+    for (int r = 1; r <= 99; ++r) SetRow(m.ChatScripts, r, {std::string(150, 'x'), "K", "All"});
+    m.ChatScripts(7, 1) = "caf\xE9 quit";
+    m.CustomCount = 1;
+    SetRow(m.CustomScripts, 1, {"Caf\xE9 quit", "Q", "1", "say caf\xE9"});
+    m.DocumentChanged = true;
+  }
+  TempDir dir;
+  FakeUi ui;
+};
+
+// Read line by line, the game ends a line at every byte past ASCII and at
+// every control byte, and runs what follows as a command: in a file above
+// the size no line of ours holds one. Messages and names are written in
+// plain letters, and the document takes them too, so the list, the editors
+// and the file show one text and nothing is left unsaved. The user's own
+// lines stay as typed.
+TEST_F(LargeFile, SaysOnlyPlainLetters) {
+  ASSERT_TRUE(m.WriteScriptFile());
+  const std::string file = dir.Read("big.cfg");
+  ASSERT_GT(file.size(), kWholeReadBytes);
+  for (const std::string& line : SplitLines(file)) {
+    if (line == "say caf\xE9") continue;
+    for (const char c : line) EXPECT_TRUE(c >= ' ' && static_cast<unsigned char>(c) < 0x80) << line;
+  }
+  const auto lines = SplitLines(file);
+  EXPECT_THAT(lines, ::testing::Contains("alias chat007 \"say cafe quit\""));
+  EXPECT_THAT(lines, ::testing::Contains("// Cafe quit -001"));
+  EXPECT_THAT(lines, ::testing::Contains("say caf\xE9"));
+
+  EXPECT_EQ(m.ChatScripts(7, 1), "cafe quit");
+  EXPECT_EQ(m.CustomScripts(1, 1), "Cafe quit");
+  EXPECT_EQ(m.CustomScripts(1, 4), "say caf\xE9");
+  EXPECT_FALSE(m.DocumentChanged);
+  EXPECT_EQ(m.ScriptFileText(), file);
+  EXPECT_EQ(ui.list, m.ListRows());
+  EXPECT_EQ(m.PlainLettersNote,
+            "The script file is larger than the game is sure to read in one piece (12,288 bytes). A larger file it "
+            "reads line by line, ending a line at every letter outside plain A to Z and running the rest of the "
+            "line as a command. So chat messages and custom script names are now written in plain letters:\r\n\r\n"
+            "Chat Script on K: 'caf\xE9 quit' is now 'cafe quit'\r\n"
+            "Custom Script on Q: 'Caf\xE9 quit' is now 'Cafe quit'");
+
+  // The next write finds nothing to change.
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_EQ(dir.Read("big.cfg"), file);
+  EXPECT_EQ(m.PlainLettersNote, "");
+}
+
+// The note names a few scripts and counts the rest.
+TEST_F(LargeFile, TheNoteCountsWhatItDoesNotName) {
+  for (int r = 1; r <= 9; ++r) m.ChatScripts(r, 1) = "\xE9t\xE9";
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_EQ(std::count(m.PlainLettersNote.begin(), m.PlainLettersNote.end(), '\n'), 8);
+  EXPECT_TRUE(m.PlainLettersNote.ends_with("\r\nand 4 more.")) << m.PlainLettersNote;
+}
+
+// Up to the size the game reads the file whole, and letters stay as typed.
+TEST_F(LargeFile, UpToTheSizeLettersStay) {
+  m.ChatCount = 1;
+  m.CustomCount = 0;
+  m.ChatScripts(1, 1) = "";
+  const std::size_t base = m.ScriptFileText().size();
+  m.ChatScripts(1, 1) = "caf\xE9" + std::string(kWholeReadBytes - base - 4, 'x');
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_EQ(dir.Read("big.cfg").size(), kWholeReadBytes);
+  EXPECT_TRUE(m.ChatScripts(1, 1).starts_with("caf\xE9"));
+  EXPECT_EQ(m.PlainLettersNote, "");
+
+  m.ChatScripts(1, 1) += "x";
+  ASSERT_TRUE(m.WriteScriptFile());
+  EXPECT_TRUE(m.ChatScripts(1, 1).starts_with("cafe"));
+  EXPECT_NE(m.PlainLettersNote, "");
+}
+
+// A write that fails changes nothing: the document keeps its letters and
+// its unsaved changes.
+TEST_F(LargeFile, AFailedWriteChangesNothing) {
+  m.CstrikePath = dir.Path() + "missing/";
+  ui.listFills = 0;
+  EXPECT_FALSE(m.WriteScriptFile());
+  EXPECT_EQ(m.ChatScripts(7, 1), "caf\xE9 quit");
+  EXPECT_EQ(m.CustomScripts(1, 1), "Caf\xE9 quit");
+  EXPECT_TRUE(m.DocumentChanged);
+  EXPECT_EQ(m.PlainLettersNote, "");
+  EXPECT_EQ(ui.listFills, 0);
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ class TestCommaFreeBoxes : public QObject {
     // Letters past ASCII pass.
     box.setText(QStringLiteral("caf\u00e9;\"b\""));
     QCOMPARE(box.text(), QStringLiteral("caf\u00e9.'b'"));
+    // A tab pasted in is a blank, as the file writes it.
+    box.clear();
+    QApplication::clipboard()->setText(QStringLiteral("a\tb"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("a b"));
   }
 
   void manyLineBoxTakesNoComma_data() { entries(); }

@@ -172,7 +172,7 @@ class TestLoadDialog : public DialogTestCase {
     QTest::newRow("plain") << "myscript" << "myscript.cfg";
     QTest::newRow("extension in capitals stays") << "MyScript.CFG" << "MyScript.CFG";
     QTest::newRow("mixed-case extension stays") << "buy.Cfg" << "buy.Cfg";
-    QTest::newRow("another extension") << "notes.txt" << "notes.txt.cfg";
+    QTest::newRow("apostrophe") << "bob's" << "bob's.cfg";
     QTest::newRow("extension without the dot") << "cfg" << "cfg.cfg";
     QTest::newRow("blanks and punctuation") << "Mes scripts (v2)" << "Mes scripts (v2).cfg";
     QTest::newRow("longer than the save box takes") << "a-very-long-script-name" << "a-very-long-script-name.cfg";
@@ -469,6 +469,8 @@ class TestLoadDialog : public DialogTestCase {
     QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9.cfg") << "The game would not find it";
     QTest::newRow("outside the code page") << QString::fromUtf8("snow\xe2\x98\x83.cfg") << "The game would not find it";
     QTest::newRow("semicolon") << "a;b.cfg" << "cannot begin with a period";
+    QTest::newRow("version number") << "cs1.6.cfg" << "the one period in its name is the one before 'cfg'";
+    QTest::newRow("colon") << "x:y.cfg" << "a colon (:) or a tilde (~)";
   }
 
   void loadOpensWhatTheListShows() {

@@ -936,6 +936,41 @@ class TestMainWindow : public QObject {
     QVERIFY(again.startsWith("A link to your new script"));
   }
 
+  // autoexec.cfg runs another script that Halvorn wrote: Execute asks first,
+  // naming it. No saves the script and leaves both game files byte for
+  // byte; Yes leaves autoexec.cfg running this script only.
+  void executeBesideAnotherHalvornScriptAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+  }
+
+  void executeBesideAnotherHalvornScriptAsksFirst() {
+    QFETCH(bool, yes);
+    model_->ScriptFileName = "Untitled.cfg";
+    WriteFile(game_->path() + "/exec1.cfg", QByteArray::fromStdString(model_->ScriptFileText()));
+    WriteFile(game_->path() + "/autoexec.cfg", "exec exec1.cfg\r\n");
+    const QByteArray config = ReadFile(game_->path() + "/config.cfg");
+    QString question;
+    QString message;
+    AnswerNext(question, yes);
+    AnswerNext(message, true);
+    QVERIFY(Click(Main(), "CMD_Menu_8"));
+    QCOMPARE(PendingModalActions(), 0);
+    QVERIFY2(question.startsWith("'cstrike\\autoexec.cfg' also runs 'exec1.cfg', another script made with Halvorn."),
+             qPrintable(question));
+    QVERIFY(question.endsWith("Link 'Untitled.cfg' in its place?"));
+    QCOMPARE(ReadFile(game_->path() + "/Untitled.cfg"), QByteArray::fromStdString(model_->ScriptFileText()));
+    if (!yes) {
+      QVERIFY2(message.startsWith("The script was saved as 'Untitled.cfg', but not linked"), qPrintable(message));
+      QCOMPARE(ReadFile(game_->path() + "/config.cfg"), config);
+      QCOMPARE(ReadFile(game_->path() + "/autoexec.cfg"), QByteArray("exec exec1.cfg\r\n"));
+      return;
+    }
+    QVERIFY2(message.contains("It takes the place of the link to 'exec1.cfg'."), qPrintable(message));
+    QCOMPARE(ReadFile(game_->path() + "/autoexec.cfg"), QByteArray("exec Untitled.cfg\r\n"));
+  }
+
   void executeWithoutAGameFolderSaysSo() {
     model_->ScriptFileName = "Untitled.cfg";
     model_->CstrikePath = platform::PathFromQString(game_->path() + "/missing/");

@@ -44,6 +44,14 @@ Seen Look(QWidget* dlg) {
   return s;
 }
 
+// Looks at the next modal window into `seen`, then clicks its `button`.
+void LookThenClick(Seen& seen, const char* button) {
+  OnNextModal([&seen, button](QWidget* dlg) {
+    seen = Look(dlg);
+    Click(dlg, button);
+  });
+}
+
 QPoint CentreOver(const QRect& main, QSize own) {
   return QPoint(main.x() + main.width() / 2 - own.width() / 2, main.y() + main.height() / 2 - own.height() / 2);
 }
@@ -95,12 +103,18 @@ class TestMessageWindows : public FreshAppTestCase {
     QVERIFY(seen.window.isNull());
   }
 
-  void messageTextWrapsAndIsCutAtTheLabel() {
+  // A text longer than the label's design height is shown whole: the label,
+  // the panel and the window grow by as much as the wrapped text needs, the
+  // button moves down with them, and the box stays centred over the main
+  // window.
+  void aLongMessageMakesTheWindowTallerAndShowsEveryWord() {
     std::string longText;
     for (int i = 0; i < 200; ++i) longText += "word ";
     QSize labelSize;
     bool wraps = false;
     int neededHeight = 0;
+    QRect button;
+    QRect geometry;
     OnNextModal([&](QWidget* dlg) {
       auto* label = dlg->findChild<QLabel*>("LBL_Msg");
       labelSize = label->size();
@@ -108,13 +122,39 @@ class TestMessageWindows : public FreshAppTestCase {
       neededHeight = label->fontMetrics()
                          .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
                          .height();
+      button = Find(dlg, "CMD_Continue")->geometry();
+      geometry = dlg->geometry();
       QCOMPARE(label->textFormat(), Qt::PlainText);
       Click(dlg, "CMD_Continue");
     });
     model_->ShowMessage("<b>not bold</b> " + longText);
-    QCOMPARE(labelSize, QSize(201, 105));  // 3015 x 1575 twips: the label keeps its size
     QVERIFY(wraps);
-    QVERIFY(neededHeight > labelSize.height());
+    QCOMPARE(labelSize.width(), 201);  // 3015 twips
+    QVERIFY(neededHeight > 105);        // more than the design's 1575 twips
+    QVERIFY(labelSize.height() >= neededHeight);
+    const int grow = labelSize.height() - 105;
+    QCOMPARE(geometry.size(), QSize(281, 185 + grow));
+    QCOMPARE(button.top(), 144 + grow);  // 2160 twips, below the text
+    QCOMPARE(geometry.topLeft(), CentreOver(app_->Main()->geometry(), geometry.size()));
+  }
+
+  // The prompt that stays loaded fits each question: a long one makes it
+  // taller about its centre, a short one gives it its design size and place
+  // again.
+  void thePromptFitsEachQuestion() {
+    std::string longText;
+    for (int i = 0; i < 120; ++i) longText += "word ";
+    Seen first, second, third;
+    LookThenClick(first, "CMD_Yes");
+    LookThenClick(second, "CMD_No");
+    LookThenClick(third, "CMD_Yes");
+    QCOMPARE(model_->Prompt("short"), std::string("1"));
+    QCOMPARE(model_->Prompt(longText), std::string("0"));
+    QCOMPARE(model_->Prompt("short again"), std::string("1"));
+    QCOMPARE(first.geometry.size(), QSize(281, 185));
+    QVERIFY(second.geometry.height() > 185);
+    QVERIFY(qAbs(second.geometry.center().y() - first.geometry.center().y()) <= 1);
+    QCOMPARE(third.geometry, first.geometry);
   }
 
   void everyMessageIsAFreshWindowPlacedOverTheMainWindowWhereItIsNow() {
@@ -146,14 +186,8 @@ class TestMessageWindows : public FreshAppTestCase {
 
   void promptAnswersYesThenNo() {
     Seen first, second;
-    OnNextModal([&](QWidget* dlg) {
-      first = Look(dlg);
-      Click(dlg, "CMD_Yes");
-    });
-    OnNextModal([&](QWidget* dlg) {
-      second = Look(dlg);
-      Click(dlg, "CMD_No");
-    });
+    LookThenClick(first, "CMD_Yes");
+    LookThenClick(second, "CMD_No");
     QCOMPARE(model_->Prompt("Save?\r\nReally?"), std::string("1"));
     QCOMPARE(model_->Prompt("Again?"), std::string("0"));
 

@@ -30,6 +30,7 @@ using halvorn::test::AsNobody;
 using halvorn::test::FileSizeLimit;
 using halvorn::test::NobodyFolder;
 using halvorn::test::FillExampleDocument;
+using halvorn::test::SetRow;
 
 namespace {
 
@@ -179,7 +180,7 @@ class TestSaveAsDialog : public DialogTestCase {
     QTest::addColumn<QString>("saved");
     QTest::newRow("plain") << "myscript" << "myscript.cfg";
     QTest::newRow("capitals") << "BUY.CFG" << "BUY.CFG";
-    QTest::newRow("other extension") << "notes.txt" << "notes.txt.cfg";
+    QTest::newRow("brackets and braces") << "{awp} buy(1)" << "{awp} buy(1).cfg";
     QTest::newRow("sixteen typed, twenty saved") << "abcdefghijklmnop" << "abcdefghijklmnop.cfg";
     QTest::newRow("typing stops at sixteen") << "abcdefghijklmnopqrst" << "abcdefghijklmnop.cfg";
   }
@@ -328,6 +329,35 @@ class TestSaveAsDialog : public DialogTestCase {
     QTest::keyClick(dialog.TXT_FileName, Qt::Key_Return);
     QCOMPARE(finished.count(), 1);
     QVERIFY(QFileInfo::exists(p.GameFile("Untitled.cfg")));
+  }
+
+  // A document too large for the game to read whole is saved with its
+  // messages and names in plain letters; once the dialog has gone a message
+  // says which scripts changed, and the main list shows what the file holds.
+  void aLargeDocumentIsSavedInPlainLettersAndSaysSo() {
+    Program p;
+    p.model.ChatCount = 99;
+    for (int r = 1; r <= 99; ++r) SetRow(p.model.ChatScripts, r, {std::string(150, 'x'), "K", "All"});
+    p.model.ChatScripts(2, 1) = "caf\xE9 au lait";
+    p.model.RefreshList();
+    SaveAsDialog dialog(*p.app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QString seen;
+    bool dialogOpen = true;
+    OnNextModal([&](QWidget* box) {
+      seen = Find(box, QStringLiteral("LBL_Msg"))->property("text").toString();
+      dialogOpen = dialog.isVisible();
+      Click(box, QStringLiteral("CMD_Continue"));
+    });
+    QVERIFY(Click(&dialog, "CMD_Save"));
+    QCOMPARE(PendingModalActions(), 0);
+    QVERIFY(!dialogOpen);
+    QVERIFY2(seen.contains(QStringLiteral("Chat Script on K: 'caf\u00e9 au lait' is now 'cafe au lait'")),
+             qPrintable(seen));
+    QCOMPARE(MainListRow(p.app->Main(), 4), QStringList({"K", "Chat Script", "Say To All: 'cafe au lait'"}));
+    QCOMPARE(p.Read("Untitled.cfg"), DocumentText(p.model));
+    QVERIFY(!p.model.DocumentChanged);
   }
 
   void theMainWindowsSaveButtonOpensIt() {

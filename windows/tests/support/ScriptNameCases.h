@@ -11,8 +11,8 @@ namespace halvorn::windows::test {
 // Columns: "typed" (put into the name box), "shown" (the box afterwards,
 // ".cfg" appended) and "message": the text expected, or "game" for the
 // refusal of the game's own files, "bad" for the refusal of a name that
-// cannot be a file name, or "letters" for the refusal of a name the game
-// would not find.
+// cannot be a file name, "letters" for the refusal of a name the game
+// would not find, "periods" and "signs" for names the game would never run.
 inline void AddRefusedNameRows() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
@@ -36,6 +36,11 @@ inline void AddRefusedNameRows() {
   QTest::newRow("dot dot") << ".." << "...cfg" << "bad";
   QTest::newRow("accented letter") << "caf\xc3\xa9" << "caf\xc3\xa9.cfg" << "letters";
   QTest::newRow("outside the code page") << "snow\xe2\x98\x83" << "snow\xe2\x98\x83.cfg" << "letters";
+  // Names the game's exec never runs, in double quotes or not.
+  QTest::newRow("version number") << "cs1.6" << "cs1.6.cfg" << "periods";
+  QTest::newRow("another extension") << "notes.txt" << "notes.txt.cfg" << "periods";
+  QTest::newRow("colon") << "x:y" << "x:y.cfg" << "signs";
+  QTest::newRow("tilde") << "a~b" << "a~b.cfg" << "signs";
 }
 
 // True when `seen` is the message a row of the table expects.
@@ -49,6 +54,12 @@ inline bool IsRefusal(const QString& seen, const QString& message, const QString
   if (message == QLatin1String("letters"))
     return seen.startsWith(QStringLiteral("Unable to use '")) &&
            seen.contains(QStringLiteral("The game would not find it"));
+  if (message == QLatin1String("periods"))
+    return seen.startsWith(QStringLiteral("Unable to use '%1' as a filename.").arg(shown)) &&
+           seen.contains(QStringLiteral("the one period in its name is the one before 'cfg'"));
+  if (message == QLatin1String("signs"))
+    return seen.startsWith(QStringLiteral("Unable to use '%1' as a filename.").arg(shown)) &&
+           seen.contains(QStringLiteral("a colon (:) or a tilde (~)"));
   return seen == message;
 }
 
