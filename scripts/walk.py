@@ -677,6 +677,10 @@ def main():
     except KeyboardInterrupt:
         w.stop()
         return 130
+    except Exception:
+        # A fault of the walk itself: no X server or program left behind.
+        w.stop()
+        raise
     w.stop()
     print(f"walk: {args.actions} actions, seed {args.seed}, {seconds:.0f} s: no window stopped answering, "
           f"{w.saves} documents saved, loaded back and saved again alike", flush=True)
