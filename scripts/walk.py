@@ -4,17 +4,20 @@ and installs what it needs).
 It starts Xvfb, openbox and a scratch copy of the program, then takes the
 given number of random actions through whatever window of the program is on
 top: clicks on its controls and elsewhere, keys held for a random time (long
-enough, now and then, for the key to repeat), typed text, mouse buttons and
-wheel steps on the key boxes, clicks on windows a dialog blocks and raising
-them as a window manager may. Now and then it makes its way back to the main
-window, closing every dialog the way a person does ("Cancel", "Continue",
-Escape), and it saves the document, loads it back and saves it again,
-comparing the two files.
+enough, now and then, for the key to repeat) and now and then held while
+another action opens or closes a window, so that the key comes up in
+another window than it went down in, typed text (double quotes and letters
+past ASCII too), mouse buttons and wheel steps on the key boxes, clicks on
+windows a dialog blocks and raising them as a window manager may. Now and
+then it makes its way back to the main window, closing every dialog the way
+a person does ("Cancel", "Continue", Escape), and it saves the document,
+loads it back and saves it again, comparing the two files.
 
 It stops with a non-zero exit, a screenshot and the windows open, when
 - a window does not close within the time allowed when told to,
-- a question or message lies behind another window of the program (it still
-  blocks every other window, but cannot be seen),
+- a question or message lies behind another window of the program, or the
+  main window above a dialog (the window below still blocks every other
+  window, but cannot be seen, and the walk would click a blocked window),
 - a save, a load or a second save of the same document fails or differs,
 - the program ends.
 
@@ -113,15 +116,21 @@ CLOSE.update({MESSAGE: ("key", "Escape"), PROMPT: ("key", "Escape"), LOAD: ("cli
               SAVE_AS: ("click", "Cancel"), "Bind Listing": ("click", "Continue"), "Help": ("key", "Escape"),
               "Counter-Strike.exe": ("key", "Escape")})
 
+# Keys by their X names; the letters past ASCII are on no key of the
+# server's keyboard, and xdotool lends them one.
 KEYS = (list("abcdefghijklmnopqrstuvwxyz0123456789")
         + ["w", "w", "w", "Escape", "Escape", "Escape", "space", "Return", "Tab", "BackSpace",
            "F1", "F2", "F5", "F12", "Shift_L", "Control_L", "Up", "Down", "Left", "Right",
            "Insert", "Delete", "Home", "End", "Prior", "Next", "KP_1", "KP_Enter", "KP_Add",
-           "comma", "semicolon", "apostrophe", "bracketleft", "slash", "Pause", "exclam"])
+           "comma", "semicolon", "apostrophe", "bracketleft", "slash", "Pause", "exclam",
+           "quotedbl", "eacute", "udiaeresis", "ssharp", "EuroSign", "Cyrillic_zhe"])
 HOLDS = (0.0, 0.01, 0.03, 0.1, 0.1, 0.2, 0.8)  # 0.8 s lets the key repeat
 BUTTONS = (1, 1, 1, 2, 3, 8, 9, 4, 5)          # 4/5 wheel, 8/9 side buttons
-TEXT_CHARS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ,.;:'!?-_+=/()"
-FILE_NAMES = ("walk", "test", "my script", "a", "b,c", "x.cfg", "")
+# Letters of Windows-1252 past ASCII and two beyond it (saved as "?").
+TEXT_CHARS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ,.;:'!?-_+=/()\"\"éÜßñ€жλ"
+FILE_NAMES = ("walk", "test", "my script", "a", "b,c", "x.cfg", "", 'say "hi"', "café")
+# How often an action runs with a key held through it.
+HELD_ACROSS = 0.06
 
 
 class Failure(Exception):
@@ -307,21 +316,27 @@ class Walk:
         if code is not None:
             raise Failure(f"the program ended (exit status {code})")
 
-    def check_questions_on_top(self):
-        """A question or message below another window still blocks every
-        window of the program: the program looks as if it stopped answering."""
-        def buried():
-            ws = self.windows()
-            names = [w[1] for w in ws]
-            return any(n in QUESTIONS for n in names[:-1]) and ws
-        if not buried():
+    def check_stacking(self):
+        """A question or message below another window, or a dialog below the
+        main window, still blocks every window of the program below it: the
+        program looks as if it stopped answering, and a click on the window
+        on top goes to a blocked window. The window manager may take a
+        moment to restack, so only a lasting wrong order counts."""
+        def wrong():
+            names = [w[1] for w in self.windows()]
+            if any(n in QUESTIONS for n in names[:-1]):
+                return "a question or message lies behind another window"
+            if MAIN in names and names.index(MAIN) > 0:
+                return "the main window lies above a dialog that blocks it"
+            return None
+        if not wrong():
             return
         end = time.monotonic() + self.args.timeout
         while time.monotonic() < end:
             time.sleep(0.2)
-            if not buried():
+            if not wrong():
                 return
-        raise Failure("a question or message lies behind another window: " + self.describe())
+        raise Failure(f"{wrong()}: {self.describe()}")
 
     def all_windows(self):
         """Every named X window, mapped or not, with its state, for the report."""
@@ -559,7 +574,28 @@ class Walk:
             return (f"raise the blocked '{w[1]}'", lambda: self.xdotool("windowraise", w[0]))
         return (f"click the blocked '{w[1]}'", lambda: self.click_anywhere(w))
 
+    def held_across(self, key, action):
+        """Runs `action` with `key` held down, and lets the key go once the
+        windows have changed (or a moment later): it comes up in another
+        window than it went down in, as when a person holds a key while a
+        question opens or closes."""
+        before = [w[0] for w in self.windows()]
+        self.xdotool("keydown", key)
+        try:
+            time.sleep(self.rng.choice(HOLDS))
+            action()
+            end = time.monotonic() + self.rng.choice(HOLDS) + 0.3
+            while time.monotonic() < end and [w[0] for w in self.windows()] == before:
+                time.sleep(0.05)
+            time.sleep(self.rng.choice(HOLDS))
+        finally:
+            self.xdotool("keyup", key)
+
     def act(self):
+        # The window on top is the one that takes input only in the right
+        # order; a main window raised over its dialog would be clicked in
+        # vain.
+        self.check_stacking()
         ws = self.windows()
         if not ws:
             raise Failure("the program shows no window")
@@ -572,6 +608,11 @@ class Walk:
             what, action = self.on_editor(top)
         else:
             what, action = self.on_dialog(top)
+        # Not through a save and load, which types file names.
+        if self.rng.random() < HELD_ACROSS and not what.startswith("save"):
+            key, inner = self.rng.choice(KEYS), action
+            what = f"{what}, with {key} held"
+            action = lambda: self.held_across(key, inner)
         self.log(f"'{top[1]}': {what}")
         action()
 
@@ -584,7 +625,7 @@ class Walk:
             self.act()
             time.sleep(0.03)
             self.check_alive()
-            self.check_questions_on_top()
+            self.check_stacking()
             if self.step >= next_return:
                 self.log("back to the main window")
                 self.back_to_main()
@@ -636,6 +677,10 @@ def main():
     except KeyboardInterrupt:
         w.stop()
         return 130
+    except Exception:
+        # A fault of the walk itself: no X server or program left behind.
+        w.stop()
+        raise
     w.stop()
     print(f"walk: {args.actions} actions, seed {args.seed}, {seconds:.0f} s: no window stopped answering, "
           f"{w.saves} documents saved, loaded back and saved again alike", flush=True)

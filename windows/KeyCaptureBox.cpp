@@ -53,18 +53,6 @@ int ButtonValue(Qt::MouseButton button) {
   }
 }
 
-// Counts the box's own questions in and out.
-class Asking {
- public:
-  explicit Asking(int& depth) : depth_(depth) { ++depth_; }
-  ~Asking() { --depth_; }
-  Asking(const Asking&) = delete;
-  Asking& operator=(const Asking&) = delete;
-
- private:
-  int& depth_;
-};
-
 }  // namespace
 
 KeyCaptureBox::KeyCaptureBox(Model& model, QWidget* parent) : QLineEdit(parent), model_(model), tag_() {
@@ -94,15 +82,11 @@ void KeyCaptureBox::KeyPress(int& KeyAscii) {
     setText(QString(QChar(k)));
   // Every other character leaves the text as it was.
 
-  if (checkOnKeyPress_) {
-    const Asking asking(asking_);
-    CheckKey();
-  }
+  if (checkOnKeyPress_) CheckKey();
   KeyAscii = 0;
 }
 
 void KeyCaptureBox::KeyUp(int& KeyCode, int, bool Keypad) {
-  const Asking asking(asking_);
   // F1 and F2 warn before they give their names.
   const std::string name = model_.KeyCodeToName(static_cast<int16_t>(KeyCode), Keypad);
   if (!name.empty()) setText(ToQString(name));
@@ -127,15 +111,9 @@ void KeyCaptureBox::TakePendingRelease() {
   if (!pending_) return;
   const Release release = *pending_;
   pending_.reset();
-  // Late, the key counts only while the editor still listens.
-  if (!EditorListening()) return;
+  if (!ReleaseCounts()) return;
   int code = release.code;
   KeyUp(code, release.shift, release.keypad);
-}
-
-void KeyCaptureBox::DropPendingRelease() {
-  releaseTimer_->stop();
-  pending_.reset();
 }
 
 void KeyCaptureBox::ForgetKeysDown() {
@@ -143,14 +121,28 @@ void KeyCaptureBox::ForgetKeysDown() {
   foreignRelease_.reset();
 }
 
-bool KeyCaptureBox::EditorListening() const {
-  const QWidget* editor = window();
-  // Hidden after it was shown: the editor has closed or is closing.
-  if (editor->testAttribute(Qt::WA_WState_ExplicitShowHide) && editor->isHidden()) return false;
+bool KeyCaptureBox::EditorCovered() const {
+  // The modal window on top blocks the editor from the moment it shows until
+  // it hides; the window system may give it the focus only later, or not at
+  // all.
   const QWidget* modal = QApplication::activeModalWidget();
-  if (modal && modal != editor) return false;
-  const QWidget* active = QApplication::activeWindow();
-  return !active || active == editor;
+  return modal && modal != window();
+}
+
+bool KeyCaptureBox::ReleaseCounts() const {
+  const QWidget* editor = window();
+  // The editor was shown and is hidden now: it is closing. The focus leaves
+  // the box as the editor hides, before its hide event, and settles a
+  // release still waiting then; the key was let go to close the editor, or
+  // just before, and a question now would stand over no editor at all.
+  const bool editorClosing = editor->testAttribute(Qt::WA_WState_ExplicitShowHide) && editor->isHidden();
+  // A window of the program stands over the editor: a message of its "Add",
+  // a question, another dialog. The key may have been let go to close that
+  // window; a question now would stand over it, about a key its user no
+  // longer thinks of, or (were the window system to put it there) behind
+  // it, blocking every window of the program.
+  const bool editorCovered = EditorCovered();
+  return !editorClosing && !editorCovered;
 }
 
 quint64 KeyCaptureBox::KeyIdentity(const QKeyEvent& event) {
@@ -282,25 +274,14 @@ void KeyCaptureBox::focusOutEvent(QFocusEvent* event) {
   // come up, here or after the focus has come back, they name and ask
   // nothing.
   ForgetKeysDown();
-  if (FocusTakenByQuestion()) return;
-  // A key let go just before the focus moved to another control of the
-  // editor still counts, here; one let go as the editor closes or loses the
-  // focus to another window counts for nothing.
+  // A key let go just before the focus moved on still counts, here, as far
+  // as the rules for a release let it: not as the editor closes, nor once a
+  // window of the program covers it.
   TakePendingRelease();
-  LostFocus();
-}
-
-void KeyCaptureBox::hideEvent(QHideEvent* event) {
-  QLineEdit::hideEvent(event);
-  // The editor is closing: nothing waits to ask.
-  DropPendingRelease();
-  ForgetKeysDown();
-}
-
-bool KeyCaptureBox::FocusTakenByQuestion() const {
-  if (asking_ > 0) return true;
-  const QWidget* modal = QApplication::activeModalWidget();
-  return modal && modal != window() && modal->isVisible();
+  // A window over the editor (the box's own question above all) takes the
+  // focus only until it is answered: the box stays armed for the click that
+  // comes back to it.
+  if (!EditorCovered()) LostFocus();
 }
 
 void KeyCaptureBox::resizeEvent(QResizeEvent* event) {

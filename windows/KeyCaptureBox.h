@@ -25,16 +25,17 @@
 // last release counts. The window system marks the repeats, but may miss one
 // when it is busy, so a release waits kRepeatWaitMs for a press of the same
 // key at the same moment before it is taken as the key going up. Any other
-// key, a mouse press, a wheel step or the focus moving to another control of
-// the editor takes a waiting release at once. A waiting release is dropped,
-// and asks nothing, once the editor has begun to close, another window of the
-// program stands over it, or another window has the focus: the box never
-// asks a question that the editor is not there to own.
+// key, a mouse press, a wheel step or the focus moving on takes a waiting
+// release at once. A release names and asks nothing once the editor has
+// begun to close or another window of the program stands over it: the box
+// never asks a question that the editor is not there to own
+// (ReleaseCounts).
 //
 // Mouse capture is armed by a first press: Tag "0" (disarmed) makes the next
 // press only arm the box, Tag "1" (armed) makes it name its button. Losing the
-// focus to another control or window disarms; the box's own questions (the
-// clash prompt, the F1/F2 warning) do not. A wheel step over the box while it
+// focus to another control or window disarms; a window of the program over
+// the editor (the box's own questions, the clash prompt and the F1/F2
+// warning, above all) does not. A wheel step over the box while it
 // has the focus names the wheel's direction, armed or not, and leaves the
 // arming as it was. No button and no wheel step asks the clash question.
 //
@@ -101,8 +102,8 @@ class KeyCaptureBox : public QLineEdit {
   static constexpr int kForwardButton = 16;
 
   // Whether a key release still waits to be told apart from a repeat, and
-  // taking it as the key going up now (dropped, when the editor no longer
-  // listens).
+  // taking it as the key going up now (dropped, when it no longer counts:
+  // ReleaseCounts).
   bool ReleasePending() const { return pending_.has_value(); }
   void TakePendingRelease();
 
@@ -116,7 +117,6 @@ class KeyCaptureBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -127,15 +127,14 @@ class KeyCaptureBox : public QLineEdit {
   // box, in the widest narrower face of it that fits, so that the whole name
   // stays in sight.
   void FitText();
-  // True when losing the focus now means the box's own question took it: a
-  // question of the box is open, or a program window opened over the editor.
-  bool FocusTakenByQuestion() const;
-  // Whether the editor still takes what the box does: it has not begun to
-  // close, no other window of the program stands over it and no other window
-  // has the focus.
-  bool EditorListening() const;
-  // Forgets a waiting release: it names and asks nothing.
-  void DropPendingRelease();
+  // Whether another window of the program stands over the editor: the
+  // modal window on top is not the editor (a question of the box, a message,
+  // a dialog). Losing the focus to it does not disarm, and a release settled
+  // under it does not count.
+  bool EditorCovered() const;
+  // The rules for a release the box saw go down and come up, as it is
+  // settled: whether it names and checks its key now.
+  bool ReleaseCounts() const;
   // Forgets the keys seen going down.
   void ForgetKeysDown();
 
@@ -163,7 +162,6 @@ class KeyCaptureBox : public QLineEdit {
   std::optional<Release> pending_;
   QString tag_;
   bool checkOnKeyPress_ = false;
-  int asking_ = 0;  // > 0 while the box's handlers may show a question
 };
 
 }  // namespace halvorn::windows

@@ -2,9 +2,11 @@
 // taking part: a key whose press went to a question or a message names and
 // asks nothing when it comes up in the box; every question and message
 // belongs to the window it blocks; a key let go as its editor closes or is
-// covered asks nothing.
+// covered asks nothing. A question the box should not have asked is answered
+// all the same and fails its test, with its text.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,8 +15,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 #include "App.h"
+#include "ChatEditor.h"
 #include "KeyCaptureBox.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
@@ -54,10 +58,40 @@ QString Tapped(KeyCaptureBox* box, int key, const QString& text = {}) {
   return Settled(box);
 }
 
+// How long a question waits for the window system to give it the focus
+// before it is answered all the same, and how long it may stay open after
+// its answer before it counts as left open.
+constexpr int kFocusWaitMs = 1000;
+constexpr int kAnswerTakenMs = 2000;
+
+// The name of the program window whose window-system window is `window`, as
+// an owner is noted ("" for none). Names, not pointers: the windows are gone
+// by the time a test compares them.
+QString WindowName(const QWindow* window) {
+  if (!window) return {};
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w->objectName();
+  return QStringLiteral("<a window of no widget>");
+}
+
+// A text on one line, quoted, for a failure's report.
+QString Quoted(const QString& text) { return '"' + text.simplified() + '"'; }
+
+// Texts one to a line.
+QString Listed(const QStringList& texts) {
+  if (texts.isEmpty()) return QStringLiteral("  (none)\n");
+  QString listed;
+  for (const QString& text : texts) listed += "  " + Quoted(text) + '\n';
+  return listed;
+}
+
 // Notes every question and message the program shows, in order, with the
-// window that owns it, and answers each as lined up. One that nothing was
-// lined up for is answered with "No" or "Continue", so that a test sees it
-// instead of waiting on it.
+// name of the window that owns it, and answers each as a person does: once
+// it has the focus, as lined up. One that nothing was lined up for is
+// answered with "No" or "Continue". However the program goes wrong, no
+// question is left for the test to wait on: one still open kAnswerTakenMs
+// after its answer (a question that took an answer meant for a message, say)
+// is closed the way the window system closes it, and noted in `faults`.
 class Questions : public QObject {
  public:
   using Answer = std::function<void(QWidget*)>;
@@ -66,32 +100,90 @@ class Questions : public QObject {
   ~Questions() override { qApp->removeEventFilter(this); }
 
   void Then(Answer answer) { answers_.push_back(std::move(answer)); }
+  int UnusedAnswers() const { return static_cast<int>(answers_.size()); }
 
   QStringList texts;
-  QList<QWindow*> owners;
+  QStringList owners;
+  QStringList faults;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<QWidget*>(watched);
-    if (event->type() != QEvent::Show || !window || !window->isWindow()) return false;
+    if (!window || !window->isWindow()) return false;
     const bool prompt = window->objectName() == QLatin1String("FRM_PromptBox");
     if (!prompt && window->objectName() != QLatin1String("FRM_MsgBox")) return false;
-    texts << window->findChild<QLabel*>(QStringLiteral("LBL_Msg"))->text();
-    owners << (window->windowHandle() ? window->windowHandle()->transientParent() : nullptr);
+    if (event->type() == QEvent::Hide) {
+      // The kept prompt shows again as a new question, with a watch of its own.
+      for (const auto& watch : watches_)
+        if (watch->window == window) watch->done = true;
+      return false;
+    }
+    if (event->type() != QEvent::Show) return false;
+    const auto* label = window->findChild<QLabel*>(QStringLiteral("LBL_Msg"));
+    const QString text = label ? label->text() : QStringLiteral("<a window without LBL_Msg>");
+    texts << text;
+    owners << WindowName(window->windowHandle() ? window->windowHandle()->transientParent() : nullptr);
     Answer answer = answers_.isEmpty() ? Answer([prompt](QWidget* w) {
       Click(w, prompt ? QStringLiteral("CMD_No") : QStringLiteral("CMD_Continue"));
     })
                                        : answers_.takeFirst();
-    QPointer<QWidget> target(window);
-    QTimer::singleShot(0, this, [target, answer] {
-      if (target) answer(target);
-    });
+    Watch(window, text, std::move(answer));
     return false;
   }
 
  private:
+  struct Showing {
+    QPointer<QWidget> window;
+    QString text;
+    Answer answer;
+    QElapsedTimer shown;
+    qint64 answeredAt = -1;
+    bool done = false;
+  };
+
+  void Watch(QWidget* window, const QString& text, Answer answer) {
+    auto watch = std::make_shared<Showing>();
+    watch->window = window;
+    watch->text = text;
+    watch->answer = std::move(answer);
+    watch->shown.start();
+    watches_.push_back(watch);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll, watch] {
+      if (watch->done || !watch->window || !watch->window->isVisible()) {
+        poll->deleteLater();
+        return;
+      }
+      const qint64 now = watch->shown.elapsed();
+      if (watch->answeredAt < 0) {
+        if (QApplication::activeWindow() != watch->window && now < kFocusWaitMs) return;
+        // Noted first: the answer may wait in an event loop of its own.
+        watch->answeredAt = now;
+        watch->answer(watch->window);
+        return;
+      }
+      if (now - watch->answeredAt < kAnswerTakenMs) return;
+      faults << QStringLiteral("%1 was still open %2 ms after its answer: closed").arg(Quoted(watch->text)).arg(kAnswerTakenMs);
+      watch->done = true;
+      CloseByWindowSystem(watch->window);
+    });
+    poll->start(10);
+  }
+
   QList<Answer> answers_;
+  QList<std::shared_ptr<Showing>> watches_;
 };
+
+// Fails unless the questions and messages shown were `expected`, in order,
+// each took its answer and every answer lined up was used; the report lists
+// what was shown.
+void CheckShown(const Questions& questions, const QStringList& expected) {
+  const QString shown = QStringLiteral("shown:\n") + Listed(questions.texts) + "expected:\n" + Listed(expected);
+  QVERIFY2(questions.faults.isEmpty(), qPrintable(questions.faults.join('\n') + '\n' + shown));
+  QVERIFY2(questions.texts == expected, qPrintable(shown));
+  QVERIFY2(questions.UnusedAnswers() == 0,
+           qPrintable(QString::number(questions.UnusedAnswers()) + " answers lined up found no question\n" + shown));
+}
 
 // Escape held as a person holds it: it goes down in the question, which
 // closes on it, and comes up in the key box, which has the focus again.
@@ -126,15 +218,18 @@ class TestKeyBoxWindows : public EditorTestCase {
     main_->CHK_Config->setChecked(true);
   }
 
-  // Opens the editor behind main window button `add` and runs `use` in it,
-  // with its key box focused; the editor is closed afterwards if `use` left
-  // it open.
+  // Opens the editor behind main window button `add` and runs `use` in it
+  // once it has the focus, with its key box focused; the editor is closed
+  // afterwards if `use` left it open.
   void InEditor(const QString& add, const std::function<void(ScriptEditor&, KeyCaptureBox*)>& use) {
     bool opened = false;
     OnNextModal([&](QWidget* dialog) {
       auto* editor = qobject_cast<ScriptEditor*>(dialog);
       if (!editor) return;
       opened = true;
+      // As a person waits for it: the window system may give it the focus
+      // some time after it shows.
+      (void)WaitForFocus(editor, kFocusWaitMs);
       editor->TXT_BindKey->setFocus();
       use(*editor, editor->TXT_BindKey);
       if (editor->isVisible()) Click(editor, QStringLiteral("CMD_Cancel"));
@@ -163,7 +258,7 @@ class TestKeyBoxWindows : public EditorTestCase {
       questions.Then(EscapeHeld(box));
       left = Tapped(box, Qt::Key_W, QStringLiteral("w"));
     });
-    QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
+    CheckShown(questions, {kGameBindQuestion});
     QCOMPARE(left, QString());
   }
 
@@ -177,7 +272,7 @@ class TestKeyBoxWindows : public EditorTestCase {
       questions.Then(EscapeHeld(box));
       left = Tapped(box, Qt::Key_F1);
     });
-    QCOMPARE(questions.texts, QStringList{kUnbindableWarning});
+    CheckShown(questions, {kUnbindableWarning});
     QCOMPARE(left, QString("F1"));
   }
 
@@ -200,7 +295,7 @@ class TestKeyBoxWindows : public EditorTestCase {
       questions.Then(yes ? ClickOn(QStringLiteral("CMD_Yes")) : EscapeHeld(box));
       left = Tapped(box, Qt::Key_Escape, QStringLiteral("\x1b"));
     });
-    QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
+    CheckShown(questions, {kGameBindQuestion});
     QCOMPARE(left, kept);
   }
 
@@ -218,7 +313,7 @@ class TestKeyBoxWindows : public EditorTestCase {
       SendKey(box, QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
       left = Settled(box);
     });
-    QCOMPARE(questions.texts, QStringList{kGameBindQuestion});
+    CheckShown(questions, {kGameBindQuestion});
     QCOMPARE(left, QString("W"));
   }
 
@@ -236,10 +331,12 @@ class TestKeyBoxWindows : public EditorTestCase {
     Questions questions;
     InEditor(QStringLiteral("CMD_Menu_4"), [&](ScriptEditor& editor, KeyCaptureBox* box) {
       // The message stays until the wait is long over.
-      questions.Then([](QWidget* message) {
-        QTest::qWait(4 * KeyCaptureBox::kRepeatWaitMs);
-        Click(message, QStringLiteral("CMD_Continue"));
-      });
+      if (!closing) {
+        questions.Then([](QWidget* message) {
+          QTest::qWait(4 * KeyCaptureBox::kRepeatWaitMs);
+          Click(message, QStringLiteral("CMD_Continue"));
+        });
+      }
       SendKey(box, QEvent::KeyPress, Qt::Key_W, QStringLiteral("w"));
       SendKey(box, QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
       QVERIFY(box->ReleasePending());
@@ -249,10 +346,7 @@ class TestKeyBoxWindows : public EditorTestCase {
         editor.CMD_Add_Click();  // no name: a message
     });
     QTest::qWait(4 * KeyCaptureBox::kRepeatWaitMs);
-    if (closing)
-      QCOMPARE(questions.texts, QStringList());
-    else
-      QCOMPARE(questions.texts, QStringList{"Please enter a name for this script."});
+    CheckShown(questions, closing ? QStringList() : QStringList{"Please enter a name for this script."});
   }
 
   // Every question and message is owned by the window it blocks, and so
@@ -261,18 +355,17 @@ class TestKeyBoxWindows : public EditorTestCase {
   void questionsBelongToTheWindowTheyBlock() {
     Start("w");
     Questions questions;
-    QWindow* editorWindow = nullptr;
-    QWindow* editorOwner = nullptr;
+    QString editorOwner;
     InEditor(QStringLiteral("CMD_Menu_2"), [&](ScriptEditor& editor, KeyCaptureBox* box) {
-      editorWindow = editor.windowHandle();
-      editorOwner = editorWindow ? editorWindow->transientParent() : nullptr;
+      editorOwner = WindowName(editor.windowHandle() ? editor.windowHandle()->transientParent() : nullptr);
+      questions.Then(ClickOn(QStringLiteral("CMD_Yes")));
       Tapped(box, Qt::Key_W, QStringLiteral("w"));
+      questions.Then(ClickOn(QStringLiteral("CMD_Continue")));
       Click(&editor, QStringLiteral("CMD_Add"));  // no message text: a message
     });
-    QCOMPARE(questions.texts.size(), 2);
-    QVERIFY(editorWindow);
-    QCOMPARE(editorOwner, main_->windowHandle());
-    QCOMPARE(questions.owners, (QList<QWindow*>{editorWindow, editorWindow}));
+    CheckShown(questions, {kGameBindQuestion, ChatEditor::kNoTextMessage});
+    QCOMPARE(editorOwner, QString("FRM_Main"));
+    QCOMPARE(questions.owners, QStringList({"FRM_Chat", "FRM_Chat"}));
   }
 };
 

@@ -431,12 +431,13 @@ class TestKeyCaptureBox : public QObject {
     QCOMPARE(ui_.prompts.size(), std::size_t(3));
   }
 
-  // A waiting release is checked before the next key, click or focus change
-  // is handled, on the key it named.
+  // A waiting release is checked before the next key, click, wheel step or
+  // focus change is handled, on the key it named.
   void waitingReleaseIsTakenFirst_data() {
     QTest::addColumn<QString>("next");
     QTest::newRow("another key") << "key";
     QTest::newRow("a mouse press") << "mouse";
+    QTest::newRow("a wheel step") << "wheel";
     QTest::newRow("the focus leaving") << "focus";
   }
 
@@ -458,6 +459,9 @@ class TestKeyCaptureBox : public QObject {
     } else if (next == "mouse") {
       ClickWith(box_, Qt::LeftButton);
       QCOMPARE(box_->text(), QString("MOUSE1"));
+    } else if (next == "wheel") {
+      Wheel(box_, QPoint(0, -120));
+      QCOMPARE(box_->text(), QString("MWHEELDOWN"));
     } else {
       other_->setFocus();
       QTRY_VERIFY(other_->hasFocus());

@@ -258,6 +258,9 @@ class TestMessageWindows : public FreshAppTestCase {
     // is closed by its first button, so a wrong answer shows.
     const auto escape = [focus](const QString& first, bool& closed) {
       OnNextModal([focus, first, &closed](QWidget* dlg) {
+        // A key reaches the window that has the focus, which the window
+        // system may give it some time after it shows.
+        QVERIFY(WaitForFocus(dlg));
         QWidget* target = Find(dlg, focus == "first" ? first : focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);

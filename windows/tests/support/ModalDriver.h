@@ -62,6 +62,14 @@ inline bool Click(QWidget* root, const QString& name) {
   return true;
 }
 
+// Waits until the window system has given `window` the focus, so that the
+// keys a person presses go to it; false when it has not within `ms`. (A
+// window is "active" to QWindow already while the window it belongs to has
+// the focus.)
+inline bool WaitForFocus(QWidget* window, int ms = 5000) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, ms);
+}
+
 // Closes a window the way the window system's close command does.
 inline void CloseByWindowSystem(QWidget* window) {
   if (window) window->close();
