@@ -94,27 +94,14 @@ std::optional<AppendMark> AppendLink(const std::string& path, const std::string&
   return std::nullopt;
 }
 
-// Whether `path` runs `name`, a missing file running nothing; no value when
-// something stands there that cannot be read.
-std::optional<bool> HasLinkOrIsMissing(const std::string& path, const std::string& name) {
-  if (!PathExists(path)) return false;
-  return HasLink(path, name);
-}
-
-// The other scripts of ours that autoexec.cfg in `folder` runs, for the
-// script `script` (AutoexecLinks.h). None when autoexec.cfg cannot be read:
-// Execute then fails at its link.
-std::vector<std::string> OtherScriptsLinked(const std::string& folder, const std::string& script) {
-  const auto links = ReadAutoexecLinks(folder, script);
-  return links ? links->OtherNames() : std::vector<std::string>{};
-}
-
-// Links the script at the end of autoexec.cfg unless the file runs it
-// already, creating a missing file; false when that could not be done (the
-// file is then as it was, or named in `left`, as AppendLink says).
-bool LinkAtEnd(const std::string& autoexec, const std::string& script, std::vector<LeftInFile>& left) {
-  const auto linked = HasLinkOrIsMissing(autoexec, script);
-  return linked && (*linked || AppendLink(autoexec, ScriptLink(script), left));
+// Links the script at the end of autoexec.cfg (`autoexec`) unless the file
+// runs it already (`links`, what it ran when Execute began), creating a
+// missing file; false when that could not be done (the file is then as it
+// was, or named in `left`, as AppendLink says), or when the file could not
+// be read (no `links`).
+bool LinkAtEnd(const std::string& autoexec, const std::optional<AutoexecLinks>& links, const std::string& script,
+               std::vector<LeftInFile>& left) {
+  return links && (links->linked || AppendLink(autoexec, ScriptLink(script), left));
 }
 
 // Gives the script's link the place of the links to the scripts `others` in
@@ -260,11 +247,13 @@ void Model::ExecuteScript() {
   // fails.
   const std::string config = CstrikePath + "config.cfg";
   const bool gameFolder = CanReadFile(config);
-  // Other scripts of ours that autoexec.cfg runs are asked about before
-  // anything is written. No saves the script and leaves the game's files as
-  // they were.
-  const std::vector<std::string> others = gameFolder ? OtherScriptsLinked(CstrikePath, ScriptFileName)
-                                                     : std::vector<std::string>{};
+  // What autoexec.cfg runs is read before anything is written, and other
+  // scripts of ours there are asked about then. No saves the script and
+  // leaves the game's files as they were. An autoexec.cfg that cannot be
+  // read makes Execute fail at its link.
+  const std::optional<AutoexecLinks> links =
+      gameFolder ? ReadAutoexecLinks(CstrikePath, ScriptFileName) : std::nullopt;
+  const std::vector<std::string> others = links ? links->OtherNames() : std::vector<std::string>{};
   const bool link = others.empty() || Prompt(TakePlaceQuestion(ScriptFileName, others)) == "1";
   if (!WriteScriptFile()) {
     ShowMessage(gameFolder ? WriteFailedMessage(ScriptFileName) : kExecuteFailed);
@@ -294,7 +283,7 @@ void Model::ExecuteScript() {
   }
 
   std::string more;
-  const bool linked = others.empty() ? LinkAtEnd(CstrikePath + "autoexec.cfg", ScriptFileName, left)
+  const bool linked = others.empty() ? LinkAtEnd(CstrikePath + "autoexec.cfg", links, ScriptFileName, left)
                                      : LinkInPlaceOf(CstrikePath, ScriptFileName, others, more);
   if (!linked) {
     if (configLink && !AppendedFile::TakeBack(*configLink)) left.push_back({"config.cfg", configLink->appended});
