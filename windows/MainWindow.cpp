@@ -247,9 +247,11 @@ void MainWindow::CMD_Menu_Click(int Index) {
       break;
     }
     case 5: ShowDialog<LoadDialog>(app_); break;
-    case 6: ShowDialog<SaveAsDialog>(app_); break;  // saving always goes through Save As
+    case 6:  // saving always goes through Save As
+      KeepSelectionWhile([this] { ShowDialog<SaveAsDialog>(app_); });
+      break;
     case 7: ShowDialog<BindListing>(app_); break;
-    case 8: model_.ExecuteScript(); break;
+    case 8: KeepSelectionWhile([this] { model_.ExecuteScript(); }); break;
     case 9: app_.ShowHelpViewer(); break;
     default: break;
   }
@@ -289,6 +291,14 @@ bool MainWindow::SelectedScript(ScriptKind& kind, int& row) const {
   kind = script.kind;
   row = script.row;
   return true;
+}
+
+void MainWindow::KeepSelectionWhile(const std::function<void()>& write) {
+  ScriptKind kind{};
+  int row = 0;
+  if (SelectedScript(kind, row)) SelectOnRefill(ListedScript{kind, row});
+  write();
+  storedScript_.reset();  // not left for a later fill when this one filled nothing
 }
 
 void MainWindow::CMD_Edit_Click() {

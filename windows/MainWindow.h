@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -114,6 +115,10 @@ class MainWindow : public QWidget {
   bool SelectedScript(ScriptKind& kind, int& row) const;
   // Opens the editor of `kind` on its edit position.
   void ShowEditor(ScriptKind kind);
+  // Runs `write` (Save, Execute), which leaves every script in its place but
+  // may fill the list again: a document written in plain letters shows its
+  // new texts. The selected script stays selected.
+  void KeepSelectionWhile(const std::function<void()>& write);
 
   App& app_;
   Model& model_;

@@ -732,6 +732,36 @@ class TestMainWindow : public QObject {
     QCOMPARE(keys, keysAfterTrash);
   }
 
+  // Save and Execute of a document too large for the game to read whole
+  // give its chat messages plain letters, and the list shows them again: the
+  // line the player picked stays selected.
+  void writingInPlainLettersKeepsThePickedLine_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save") << "CMD_Menu_6";
+    QTest::newRow("Execute") << "CMD_Menu_8";
+  }
+
+  void writingInPlainLettersKeepsThePickedLine() {
+    QFETCH(QString, button);
+    model_->ScriptFileName = "Untitled.cfg";
+    for (int r = 1; r <= 99; ++r)
+      SetRow(model_->ChatScripts, r, {"caf\xE9 " + std::string(150, 'x'), std::string(1, char('A' + r % 26)), "All"});
+    model_->ChatCount = 99;
+    model_->RefreshList();
+    MainWindow* main = Main();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(main->LST_All->SelectRow(5));
+    if (button == "CMD_Menu_6") OnNextModal([](QWidget* dialog) { QVERIFY(Click(dialog, "CMD_Save")); });
+    QString message;
+    AnswerNext(message, true);
+    QVERIFY(Click(main, button));
+    QCOMPARE(PendingModalActions(), 0);
+    QVERIFY2(message.contains("plain letters"), qPrintable(message));
+    QVERIFY(main->LST_All->ItemText(5, 3).startsWith("Say To All: 'cafe x"));
+    QCOMPARE(main->LST_All->SelectedPosition(), 5);
+  }
+
   void addButtonsSetTheEditPositionPastTheCount_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("kind");
